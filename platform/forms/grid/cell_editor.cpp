@@ -1,0 +1,90 @@
+#include "platform/forms/grid/cell_editor.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QStyle>
+
+namespace forms {
+
+CellEditor::CellEditor(const Column& column, const QString& shownText, QWidget* parent)
+    : QLineEdit(parent), m_column(column), m_shownText(shownText)
+{
+    setObjectName("cellEditor");
+    setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textEdited, this, &CellEditor::Touch);
+
+    if (column.Masked) {
+        // What the cell showed only stands for the secret, so it must not become part of a new one.
+        setStyleSheet("QLineEdit { lineedit-password-character: 42 }");
+        setEchoMode(Password);
+        setPlaceholderText(shownText);
+    } else {
+        setText(shownText);
+        setReadOnly(HasList() && column.ValueItems.LimitToList);
+        if (isReadOnly())
+            setCursorPosition(0);
+        else
+            selectAll();
+    }
+    setFont(parent->font());
+
+    if (HasList()) {
+        const QAction* button = addAction(style()->standardIcon(QStyle::SP_ArrowDown), TrailingPosition);
+        connect(button, &QAction::triggered, this, &CellEditor::DropDown);
+    }
+}
+
+std::optional<CellEntry> CellEditor::Entry() const
+{
+    if (m_chosen)
+        return CellEntry{*m_chosen, true};
+    if (m_column.Masked ? m_touched : text() != m_shownText)
+        return CellEntry{text(), false};
+    return std::nullopt;
+}
+
+void CellEditor::Touch()
+{
+    m_touched = true;
+    setPlaceholderText({});
+}
+
+void CellEditor::DropDown()
+{
+    auto* list = new QMenu(this);
+    list->setObjectName("valueList");
+    list->setAttribute(Qt::WA_DeleteOnClose);
+    list->setFont(font());
+    list->setMinimumWidth(width());
+
+    QAction* current = nullptr;
+    for (const ValueItem& item : m_column.ValueItems.Items) {
+        QAction* action = list->addAction(QString(item.DisplayValue).replace('&', "&&"));
+        connect(action, &QAction::triggered, this, [this, value = item.Value] {
+            m_chosen = value;
+            emit ItemChosen();
+        });
+        if (item.DisplayValue == m_shownText)
+            current = action;
+    }
+    list->popup(mapToGlobal(QPoint(0, height())));
+    list->setActiveAction(current);
+}
+
+void CellEditor::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
+        Touch();
+    if (isReadOnly() && event->key() == Qt::Key_Space)
+        return DropDown();
+    QLineEdit::keyPressEvent(event);
+}
+
+void CellEditor::mousePressEvent(QMouseEvent* event)
+{
+    if (isReadOnly())
+        return DropDown();
+    QLineEdit::mousePressEvent(event);
+}
+
+} // namespace forms

@@ -1,0 +1,98 @@
+#include "platform/forms/help.h"
+
+#include "platform/com/ui_language.h"
+#include "platform/forms/message_box.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace forms {
+
+namespace {
+
+constexpr char contextProperty[] = "HelpContextID";
+
+QString currentHelpFile;
+
+QString TopicOf(const QString& book, qint32 contextId)
+{
+    const auto find = [&](const QString& id) {
+        const QRegularExpression section("<section id=\"" + id + "\">(.*?)</section>",
+                                         QRegularExpression::DotMatchesEverythingOption);
+        return section.match(book).captured(1);
+    };
+    const QString topic = find(QString::number(contextId));
+    return topic.isEmpty() ? find("\\d+") : topic;
+}
+
+/// There is one viewer at a time. It belongs to the window that asked, because a modal dialog
+/// blocks every window but its own children.
+void ShowViewer(QWidget* owner, const QString& topic)
+{
+    static QPointer<QDialog> viewer;
+    if (viewer)
+        viewer->close();
+
+    viewer = new QDialog(owner);
+    viewer->setObjectName("helpViewer");
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->setWindowTitle(com::Localized("Hilfe", "Help"));
+    auto* page = new QTextBrowser;
+    page->document()->setDocumentMargin(12);
+    page->setHtml(topic);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, viewer, &QDialog::reject);
+    auto* layout = new QVBoxLayout(viewer);
+    layout->addWidget(page);
+    layout->addWidget(buttons);
+    viewer->resize(560, 460);
+    viewer->show();
+    viewer->activateWindow();
+}
+
+} // namespace
+
+void SetHelpFile(const QString& path)
+{
+    currentHelpFile = path;
+}
+
+QString HelpFile()
+{
+    return currentHelpFile;
+}
+
+void SetHelpContextID(QWidget& control, qint32 contextId)
+{
+    control.setProperty(contextProperty, contextId);
+}
+
+void ShowHelpFor(QWidget& control)
+{
+    QWidget* holder = &control;
+    while (!holder->isWindow() && !holder->property(contextProperty).isValid())
+        holder = holder->parentWidget();
+    HtmlHelp(HandleOf(*control.window()), HelpFile(), HH_HELP_CONTEXT,
+             holder->property(contextProperty).toInt());
+}
+
+void HtmlHelp(WindowHandle owner, const QString& helpFile, HelpCommand, qint32 contextId)
+{
+    QFile book(helpFile.left(helpFile.lastIndexOf('.')) + '.' + com::UiLanguageCode() + ".html");
+    if (!book.open(QIODevice::ReadOnly)) {
+        MsgBox(com::Localized("Die Hilfedatei wurde nicht gefunden: ", "The help file was not found: ") +
+               book.fileName());
+        return;
+    }
+    const QWidget* window = WindowOf(owner);
+    ShowViewer(window ? window->window() : QApplication::activeWindow(),
+               TopicOf(QString::fromUtf8(book.readAll()), contextId));
+}
+
+} // namespace forms
