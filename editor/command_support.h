@@ -1,0 +1,33 @@
+#pragma once
+
+// What the commands on user classes, users and rights classes have in common.
+
+#include "editor/editor_window.h"
+#include "resources/text_ids.h"
+
+/// The base name with the lowest number from 1 that none of the collections holds.
+QString UniqueName(ResourceId baseName, std::initializer_list<const LookupCollection*> taken);
+
+/// Asks, unless the option "RequestOnDelete" is off.
+bool ConfirmDeletion(frmTabGrid& frm, ResourceId question);
+
+/// One kind of class, as the tree shows it.
+struct ClassKind {
+    const char* keyPrefix;
+    const char* imageKey;
+};
+
+/// Adds the node of the record that `rs` stands on.
+void AddClassNode(frmTabGrid& frm, ClassKind kind, data::Recordset& rs);
+
+/// Reads `rs` afresh and goes to the record of the node shown. When another program has deleted
+/// that record, its node goes too and the result is false.
+bool FindShownClass(frmTabGrid& frm, data::Recordset& rs);
+
+/// Runs a dialog on the class shown, which `rs` stands on, and lets the tree and the caption follow.
+/// True when the class has another name afterwards.
+bool EditShownClass(frmTabGrid& frm, ClassKind kind, data::Recordset& rs,
+                    void (*edit)(RecordDialogOwner&, data::Recordset&));
+
+/// Removes the node shown, and shows the one that the studio selects in its place.
+void RemoveShownNode(frmTabGrid& frm);

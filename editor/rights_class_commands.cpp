@@ -1,0 +1,57 @@
+// New, Edit and Delete for rights classes.
+
+#include "dialogs/rights_class_driver.h"
+#include "dialogs/rights_list.h"
+#include "editor/command_support.h"
+#include "resources/images.h"
+#include "services/mouse_pointer.h"
+
+using namespace MDivuzivTree;
+using namespace MZERavoRidadHirarchFunc;
+
+namespace {
+
+constexpr ClassKind rightsClasses{rightsClassPrefix, resources::icoRightsClass};
+
+void NewRightsClass(frmTabGrid& frm, data::Recordset& rs)
+{
+    const Hourglass busy;
+    const LookupCollection names = IDsByName(frm.ADO().cnn, tables::rightsClasses);
+    OpenAndMoveLast(rs);
+    const QString name = UniqueName(text::NewRightsClassName, {&names});
+    rs.AddNew({{"Name", name}, {"Checksum", NewClassChecksum(name)}});
+    AddClassNode(frm, rightsClasses, rs);
+}
+
+void EditRightsClass(frmTabGrid& frm, data::Recordset& rs)
+{
+    if (!FindShownClass(frm, rs))
+        return;
+    // The texts of the rights that an earlier command read may be out of date by now.
+    CloseRecordset(frm.ADO().rsIdxGroups);
+    CloseRecordset(frm.ADO().rsIdxTexts);
+    EditShownClass(frm, rightsClasses, rs, MRightsClass::EditRightsClass);
+}
+
+void DeleteRightsClass(frmTabGrid& frm, data::Recordset& rs)
+{
+    const Hourglass busy;
+    if (!FindShownClass(frm, rs) || !ConfirmDeletion(frm, text::AskDeleteRightsClass))
+        return;
+    rs.Delete();
+    RemoveShownNode(frm);
+}
+
+} // namespace
+
+void frmTabGrid::mnuRightsClassFunc(RecordCommand Index)
+{
+    switch (Index) {
+    case RecordCommand::New:
+        return NewRightsClass(*this, ADO().rsRightsClasses);
+    case RecordCommand::Edit:
+        return EditRightsClass(*this, ADO().rsRightsClasses);
+    case RecordCommand::Delete:
+        return DeleteRightsClass(*this, ADO().rsRightsClasses);
+    }
+}
