@@ -50,7 +50,7 @@ StudioDriver::~StudioDriver()
     m_studio.reset();
 }
 
-void StudioDriver::Start(const QString& project, com::UiLanguage language)
+void StudioDriver::Launch(const QString& project, com::UiLanguage language)
 {
     m_studio.reset();
     studio::ChooseUiLanguage(language);
@@ -59,6 +59,11 @@ void StudioDriver::Start(const QString& project, com::UiLanguage language)
     m_studio->move(90, 70);
     m_studio->show();
     Settle();
+}
+
+void StudioDriver::Start(const QString& project, com::UiLanguage language)
+{
+    Launch(project, language);
     m_studio->Start();
     Settle();
 }

@@ -27,6 +27,8 @@ public:
     StudioDriver();
     ~StudioDriver() override;
 
+    /// Shows the studio's window, but does not start the add-in yet.
+    void Launch(const QString& project, com::UiLanguage language = com::English);
     void Start(const QString& project, com::UiLanguage language = com::English);
     void Quit();
     /// Lets everything happen that is on its way.

@@ -2,9 +2,25 @@
 
 #include <QKeyEvent>
 #include <QMenu>
-#include <QStyle>
+#include <QPainter>
 
 namespace forms {
+
+namespace {
+
+QIcon DropDownArrow(const QBrush& brush)
+{
+    QPixmap image(32, 32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(brush);
+    painter.drawPolygon(QPolygon({{8, 12}, {24, 12}, {16, 22}}));
+    return image;
+}
+
+} // namespace
 
 CellEditor::CellEditor(const Column& column, const QString& shownText, QWidget* parent)
     : QLineEdit(parent), m_column(column), m_shownText(shownText)
@@ -29,7 +45,7 @@ CellEditor::CellEditor(const Column& column, const QString& shownText, QWidget* 
     setFont(parent->font());
 
     if (HasList()) {
-        const QAction* button = addAction(style()->standardIcon(QStyle::SP_ArrowDown), TrailingPosition);
+        const QAction* button = addAction(DropDownArrow(palette().text()), TrailingPosition);
         connect(button, &QAction::triggered, this, &CellEditor::DropDown);
     }
 }

@@ -16,17 +16,22 @@ namespace forms {
 namespace {
 
 constexpr int selectorWidth = 18;
+constexpr int textMargin = 3;
 
-QRect TextRectOf(const QRect& cell)
+bool Fits(const QString& text, const QFontMetrics& font, const QRect& cell)
 {
-    return cell.adjusted(2, 0, 0, 0);
+    return font.horizontalAdvance(text) < cell.width();
 }
 
+/// The margin gives way before the text does: the default columns are only just wide enough.
 void DrawCellText(QPainter& painter, const QRect& cell, Qt::Alignment alignment, const QString& text)
 {
-    const QRect rect = TextRectOf(cell);
+    const QFontMetrics font = painter.fontMetrics();
+    const bool fits = Fits(text, font, cell);
+    const QRect rect =
+        cell.adjusted(fits ? std::min(textMargin, cell.width() - font.horizontalAdvance(text)) : textMargin, 0, 0, 0);
     painter.drawText(rect, int(alignment | Qt::AlignVCenter) | Qt::TextSingleLine,
-                     painter.fontMetrics().elidedText(text, Qt::ElideRight, rect.width()));
+                     fits ? text : font.elidedText(text, Qt::ElideRight, rect.width()));
 }
 
 class CellPainter : public QStyledItemDelegate {
@@ -51,12 +56,12 @@ public:
         painter->restore();
     }
 
-    /// Only a text that does not fit gets a tool tip.
+    /// Only a text that does not fit, or that stands for an error, gets a tool tip.
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& cell) override
     {
         const QString text = cell.data().toString();
-        if (option.fontMetrics.horizontalAdvance(text) > TextRectOf(option.rect).width() ||
+        if (!Fits(text, option.fontMetrics, option.rect) ||
             text.startsWith('#'))
             return QStyledItemDelegate::helpEvent(event, view, option, cell);
         QToolTip::hideText();
