@@ -44,7 +44,8 @@ double ResidentMegabytes()
 
 QString Numbers(int count)
 {
-    return QString("WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(count);
+    return QString("WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
+        .arg(count);
 }
 
 QString MakeProject(const QString& path, int classes)
@@ -64,8 +65,9 @@ public:
     {
         AddUsers(2, largeClassSize);
         AddUsers(1, 100);
-        m_sql(QString("CREATE TEMP TABLE doomed AS SELECT * FROM TusrUsers WHERE ParentID = 2 AND ID % %1 = 0")
-                  .arg(deletionStride));
+        m_sql(
+            QString("CREATE TEMP TABLE doomed AS SELECT * FROM TusrUsers WHERE ParentID = 2 AND ID % %1 = 0")
+                .arg(deletionStride));
         answerKeys = "Tab, Space";
         Start(path);
     }
@@ -129,7 +131,8 @@ public:
         const QString comment = "note " + QString::number(++m_comments);
         Type(comment);
         const double seconds = UntilPainted([this] { Press("Return"); });
-        Require(m_sql(QString("SELECT Comment FROM TusrUsers WHERE ID = %1").arg(*Grid().Bookmark())) == comment,
+        Require(m_sql(QString("SELECT Comment FROM TusrUsers WHERE ID = %1").arg(*Grid().Bookmark())) ==
+                    comment,
                 "the comment in the file");
         return seconds;
     }
@@ -159,10 +162,11 @@ public:
 private:
     void AddUsers(int classId, int count)
     {
-        m_sql(Numbers(count) + QString("INSERT INTO TusrUsers (ParentID, Name, FullName, Comment, Code, Password) "
-                                       "SELECT %1, 'user%1-' || i, 'Firstname Lastname ' || i, 'Line ' || (i % 40), "
-                                       "100000 + i, i * 7919 FROM n")
-                                   .arg(classId));
+        m_sql(Numbers(count) +
+              QString("INSERT INTO TusrUsers (ParentID, Name, FullName, Comment, Code, Password) "
+                      "SELECT %1, 'user%1-' || i, 'Firstname Lastname ' || i, 'Line ' || (i % 40), "
+                      "100000 + i, i * 7919 FROM n")
+                  .arg(classId));
     }
 
     Statement Prepare(const char* text)
@@ -247,16 +251,19 @@ std::vector<Verdict> MeasureUsers(const Sandbox& sandbox, Medians& medians)
     const double memory = project.AddedMegabytes();
     const double scan = medians.Measure("bare scan", [&] { return project.BareScan(); });
     const double click = medians.Measure("click on the class", [&] { return project.ClickClass(); });
-    const double small = medians.Measure("commit among 100", [&] { return project.CommitComment(smallClass); });
-    const double large = medians.Measure("commit among 250,000", [&] { return project.CommitComment(largeClass); });
+    const double small =
+        medians.Measure("commit among 100", [&] { return project.CommitComment(smallClass); });
+    const double large =
+        medians.Measure("commit among 250,000", [&] { return project.CommitComment(largeClass); });
     const double create = medians.Measure("New user", [&] { return project.NewUser(); });
     const double bareDelete = medians.Measure("bare delete", [&] { return project.BareDelete(); });
     const double erase = medians.Measure("delete 10,000 users", [&] { return project.DeleteSelected(); });
-    return {{"click on the class until painted", click / scan, 1.5, "x a bare scan"},
-            {"memory that this adds", memory, 100, "MB"},
-            {"commit one comment cell", large / small, 2, "x the same among 100 users"},
-            {"New user until painted", create / scan, 4, "x a bare scan"},
-            {"delete 10,000 users until painted", erase / (bareDelete + scan), 2, "x a bare delete and scan"}};
+    return {
+        {"click on the class until painted", click / scan, 1.5, "x a bare scan"},
+        {"memory that this adds", memory, 100, "MB"},
+        {"commit one comment cell", large / small, 2, "x the same among 100 users"},
+        {"New user until painted", create / scan, 4, "x a bare scan"},
+        {"delete 10,000 users until painted", erase / (bareDelete + scan), 2, "x a bare delete and scan"}};
 }
 
 Verdict MeasureClasses(const Sandbox& sandbox, Medians& medians)
@@ -267,7 +274,8 @@ Verdict MeasureClasses(const Sandbox& sandbox, Medians& medians)
         return medians.Measure(name, [&] { return OpenEditor(driver, project, classes); });
     };
     const double few = open("open with 500 classes", 500);
-    return {"open the editor with 5,000 classes", open("open with 5,000 classes", 5000) / few, 12, "x the same with 500"};
+    return {"open the editor with 5,000 classes", open("open with 5,000 classes", 5000) / few, 12,
+            "x the same with 500"};
 }
 
 } // namespace

@@ -55,7 +55,7 @@ void frmTabGrid::EnterPassword(const CellEntry& entry)
             return;
     } else if (typed.count(' ') != typed.size()) {
         if (!CheckPasswordLength(typed, m_MinPasswordLen))
-            return;
+            return tdbU().RefuseEntry();
         password = PasswordDigest(data::ShownText(tdbU().ColumnValue("Name")), typed,
                                   data::ShownText(tdbU().ColumnValue("Code")));
     }
@@ -92,7 +92,9 @@ void frmTabGrid::HandleGridDataError(Grid& grid, int DataError, short& Response)
     });
     if (duplicate)
         MsgBox(GetResString(text::GridDuplicateName));
-    grid.setFocus();
+    // The edit may have ended because the window was closed or minimized.
+    if (grid.isVisible())
+        grid.setFocus();
 }
 
 bool frmTabGrid::VerifyAdds()
@@ -133,6 +135,8 @@ void frmTabGrid::tdbU_KeyDown(short& KeyCode, short Shift)
     } else if (is(NoShift, KeyF9)) {
         ForwardToUserMenu("Edit");
     } else if (is(CtrlKey, KeyDelete)) {
+        // An open cell editor would also take the key, and erase its text.
+        KeyCode = NoKey;
         ForwardToUserMenu("Delete");
     } else if (is(CtrlKey, KeyPageUp) || is(CtrlKey, KeyPageDown)) {
         tdbU().MoveToRow(KeyCode == KeyPageUp ? 0 : std::numeric_limits<int>::max());

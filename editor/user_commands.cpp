@@ -47,6 +47,8 @@ void NewUser(frmTabGrid& frm)
             (first.number == data::NoSuchField ? second : first).ThrowIfFailed();
     }
     transaction.Commit();
+    // The grid goes to the new user, and a selection left behind out of sight could be deleted by mistake.
+    frm.tdbU().ClearSelection();
 }
 
 void EditUser(frmTabGrid& frm)

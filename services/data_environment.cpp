@@ -14,6 +14,13 @@ data::Command Updatable(const QString& table, const QString& uniqueField = {})
     return {ADODesigner::AllRowsOf(table), data::LockType::Optimistic, table, uniqueField};
 }
 
+data::Command Users()
+{
+    data::Command users = Updatable(tables::users, "Name");
+    users.derivedFields = {{"Password", {"Name", "Code"}}};
+    return users;
+}
+
 } // namespace
 
 std::shared_ptr<ADODesigner> ADODesigner::Instance()
@@ -29,10 +36,10 @@ void ADODesigner::Release()
 }
 
 ADODesigner::ADODesigner()
-    : rsRightsClasses(cnn, Updatable(tables::rightsClasses, "Name")),
-      rsUser(cnn, Updatable(tables::users, "Name")), rstabUser(cnn, Updatable(tables::users, "Name")),
-      rsUserClasses(cnn, Updatable(tables::userClasses, "Name")), rsIdxTexts(cnn, Updatable(tables::texts)),
-      rsIdxGroups(cnn, ReadOnly(tables::groups)), rscfgLanguages(cnn, ReadOnly(tables::languages))
+    : rsRightsClasses(cnn, Updatable(tables::rightsClasses, "Name")), rsUser(cnn, Users()),
+      rstabUser(cnn, Users()), rsUserClasses(cnn, Updatable(tables::userClasses, "Name")),
+      rsIdxTexts(cnn, Updatable(tables::texts)), rsIdxGroups(cnn, ReadOnly(tables::groups)),
+      rscfgLanguages(cnn, ReadOnly(tables::languages))
 {
     const std::array commands{"RightsClasses", "User",      tabUser,       "UserClasses",
                               "IdxTexts",      "IdxGroups", "cfgLanguages"};

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <map>
+#include <set>
 
 namespace data {
 
@@ -17,6 +18,9 @@ struct Command {
     LockType lockType = LockType::ReadOnly;
     QString table = {};       ///< takes the changes; its records are told apart by `ID`
     QString uniqueField = {}; ///< a text field that no two records may share in any letter case
+    /// Fields whose value is computed from other fields. Writing one also fails when another program
+    /// has changed one of those.
+    QHash<QString, QStringList> derivedFields = {};
 };
 
 using FieldValues = std::vector<std::pair<QString, QVariant>>;
@@ -54,7 +58,7 @@ public:
     void MoveFirst() { MoveFrom(-1, +1); }
     void MoveLast() { MoveFrom(Rows().SlotCount(), -1); }
     void MoveNext() { MoveFrom(m_slot, +1); }
-    void MovePrevious() { MoveFrom(m_slot, -1); }
+
     /// Goes to the first record whose field holds `value`, or past the last one and gives false.
     bool Find(const QString& field, const QVariant& value);
     Bookmark CurrentBookmark() const { return Rows().BookmarkIn(CurrentSlot()); }
@@ -108,6 +112,8 @@ private:
     // In recordset_writing.cpp.
     void RequireUpdatable() const;
     void RequireUnique(const QString& field, const QVariant& value, const QVariant& ownId) const;
+    /// The fields that must still be as they were read for the pending change to be right.
+    std::set<int> FieldsReliedOn() const;
     bool IsStored(Bookmark id) const;
     /// The record as it is stored now, or null.
     RowSet::Row ReadRecord(Bookmark id) const;

@@ -25,6 +25,19 @@ void Recordset::RequireUnique(const QString& field, const QVariant& value, const
         throw MakeError(DuplicateName);
 }
 
+std::set<int> Recordset::FieldsReliedOn() const
+{
+    std::set<int> fields;
+    for (const auto& [field, value] : m_pending) {
+        fields.insert(field);
+        for (const QString& source : m_command.derivedFields.value(Info(field).name)) {
+            if (HasField(source))
+                fields.insert(FieldIndex(source));
+        }
+    }
+    return fields;
+}
+
 bool Recordset::IsStored(Bookmark id) const
 {
     return m_connection.Exists({"SELECT 1 FROM " + Quoted(m_command.table) + R"( WHERE "ID" = ?)", {id}});
@@ -119,15 +132,17 @@ void Recordset::Update()
     for (const auto& [field, value] : m_pending) {
         RequireUnique(Info(field).name, value, id);
         assignments << Quoted(Info(field).name) + " = ?";
-        unchanged << Quoted(Info(field).name) + " IS ? COLLATE BINARY";
         update.parameters << value;
     }
+    const std::set<int> reliedOn = FieldsReliedOn();
+    for (const int field : reliedOn)
+        unchanged << Quoted(Info(field).name) + " IS ? COLLATE BINARY";
     update.parameters << id;
     update.sql = QString(R"(UPDATE %1 SET %2 WHERE "ID" = ? AND %3 RETURNING 1)")
                      .arg(Quoted(m_command.table), assignments.join(", "), unchanged.join(" AND "));
 
     Statement statement(m_connection, update);
-    for (const auto& [field, value] : m_pending)
+    for (const int field : reliedOn)
         statement.Bind(RowStore::CellAt(Rows().RowIn(m_slot), field));
     if (!statement.Step())
         throw MakeError(IsStored(id) ? WriteConflict : RecordDeleted);

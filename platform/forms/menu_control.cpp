@@ -28,7 +28,7 @@ protected:
         const QKeySequence pressed(
             QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
         for (QAction* action : actions()) {
-            if (action->isEnabled() && static_cast<Tool*>(action)->Keys() == pressed) {
+            if (action->isEnabled() && !pressed.isEmpty() && static_cast<Tool*>(action)->Keys() == pressed) {
                 setActiveAction(action);
                 QKeyEvent choose(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
                 return QMenu::keyPressEvent(&choose);
@@ -159,6 +159,7 @@ Band& MenuControl::AddPopupBand(const QString& name)
 {
     auto* menu = new BandMenu(this);
     menu->setObjectName(name);
+    menu->setContentsMargins(0, 3, 0, 3);
     Band& band = *m_bands.emplace_back(std::make_unique<Band>(*menu));
     connect(menu, &QMenu::aboutToShow, this, [this, menu, &band] {
         menu->cancelled = false;

@@ -65,7 +65,11 @@ TEST_F(UserGrid, CellsAreEditedWithTheKeyboard)
     Press("Alt+F6, Tab, Ins, End");
     Type(" jr.");
     Press("Return");
-    Type("dropped");
+    QInputMethodEvent composed;
+    composed.setCommitString("é");
+    QApplication::sendEvent(&Grid(), &composed);
+    Type("mil");
+    EXPECT_EQ(TextOf("cellEditor"), "émil");
     Press("Esc, End, Del, Return, Left, Return, Up, Return");
     EXPECT_EQ(Anna("FullName, hex(Comment), UserState"), "Anna Berger jr.|00|0");
     EXPECT_EQ(Focus(), "tdbU");
@@ -80,9 +84,10 @@ TEST_F(UserGrid, APasswordIsStoredOnlyAsItsDigest)
     Press("Return");
     EXPECT_EQ(Anna("Password"), annaSecret42);
 
-    Press("Ins, Return, Alt+Down, Return");
+    Press("Ins, Return, Alt+Down, Return, Ins, Ctrl+Del, Return");
     Type("abc");
-    Press("Return");
+    Press("Tab");
+    EXPECT_EQ(CurrentField(), "Password") << "a second attempt would be typed into the code, in the clear";
     EXPECT_THAT(TakeMessages(), ElementsAre("The Password must be at least 4 Characters long"));
     EXPECT_EQ(Anna("Password"), annaSecret42);
 
@@ -94,6 +99,17 @@ TEST_F(UserGrid, APasswordIsStoredOnlyAsItsDigest)
     }
     Quit();
     EXPECT_FALSE((ReadFile(path) + ReadFile(settingsPath)).contains("secret"));
+}
+
+TEST_F(UserGrid, APasswordIsNotStoredForALoginNameThatHasChangedMeanwhile)
+{
+    Open();
+    ClickCell(0, "Password");
+    sql("UPDATE TusrUsers SET Name = 'berta' WHERE ID = 1");
+    Type("secret");
+    Press("Return");
+    EXPECT_THAT(TakeMessages(), ElementsAre(Has("changes are aborted")));
+    EXPECT_EQ(Anna("Password"), "77");
 }
 
 TEST_F(UserGrid, ChangingTheLoginNameOrTheCodeRemovesThePassword)
@@ -132,6 +148,12 @@ TEST_F(UserGrid, ADuplicateNameIsReportedOnceAndTheRowRestored)
     ClickNode("USRC2");
     EXPECT_THAT(TakeMessages(), reported);
     EXPECT_THAT(Column("Name"), ElementsAre("mkeller", "dokafor"));
+    EXPECT_EQ(Focus(), "projectTree");
+
+    Press("Alt+F6");
+    Type("anna");
+    Click(Find("closeBox"));
+    EXPECT_THAT(TakeMessages(), reported);
     EXPECT_EQ(Focus(), "projectTree");
     EXPECT_EQ(sql("SELECT * FROM TusrUsers"), before);
 }
@@ -174,4 +196,5 @@ TEST_F(UserGrid, TheMouseReachesTheUserDialog)
     expectDialogOf("pnowak");
     ClickCell(3, "Comment", Qt::RightButton);
     EXPECT_EQ(Grid().Row(), 3);
+    EXPECT_THAT(Grid().SelBookmarks(), IsEmpty()) << "Delete would have taken a user who was not pointed at";
 }

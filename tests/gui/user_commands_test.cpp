@@ -22,7 +22,8 @@ TEST_F(UserCommands, NewTakesTheFirstNameThatNoUserOfAnyClassHas)
     sql("UPDATE TusrUsers SET FullName = 'User1' WHERE ID = 7; UPDATE TusrUsers SET Name = 'user2' WHERE ID "
         "= 9");
     OpenGrid();
-    Press("F8");
+    Press("Shift+Down, F8");
+    EXPECT_THAT(Grid().SelBookmarks(), IsEmpty());
     EXPECT_EQ(sql("SELECT Name, FullName, Password, ParentID, UserState FROM TusrUsers WHERE ID = 12"),
               "User3|User3|0|1|1");
     EXPECT_EQ(Column("Name").at(Grid().Row()), "User3");

@@ -89,7 +89,8 @@ void CellEditor::DropDown()
 
 void CellEditor::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
+    // There is no text to erase in a masked cell, yet erasing is how its value is removed.
+    if (event->key() == Qt::Key_Backspace || event->matches(QKeySequence::Delete))
         Touch();
     if (isReadOnly() && event->key() == Qt::Key_Space)
         return DropDown();

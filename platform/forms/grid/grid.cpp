@@ -14,6 +14,7 @@ Grid::Grid(QWidget* parent)
     : QWidget(parent), m_splits{new Split(*this), new Split(*this)}, m_notice(new QLabel(this))
 {
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
     for (Split* split : m_splits) {
         split->setModel(&m_model);
         split->viewport()->installEventFilter(this);

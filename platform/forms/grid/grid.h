@@ -31,7 +31,7 @@ class Grid : public QWidget {
 public:
     /// The codes of the Error event. Any other code is the number of the database's error.
     enum DataError { ValueRefused = 6156, RecordRefused = 6160 };
-    enum class Area { Nothing, Heading, RecordSelector, Cell };
+    enum class Area { Nothing, RecordSelector, Cell };
 
     explicit Grid(QWidget* parent);
     ~Grid() override;
@@ -77,6 +77,7 @@ public:
     void SetCol(int column);
     QList<data::Bookmark> SelBookmarks() const;
     void AddSelBookmark(data::Bookmark bookmark);
+    void ClearSelection();
     bool IsRowSelected(int row) const;
     /// What lies at a point given in twips.
     Area PointAt(float x, float y) const;
@@ -86,6 +87,9 @@ public:
     void BeginEdit();
     /// Closes the cell editor and takes what was entered into the row. False when that was refused.
     bool EndEdit();
+    /// For a BeforeColUpdate handler that turns an entry down: the move that ended the edit is
+    /// called off, so that the next attempt is typed into the same cell.
+    void RefuseEntry() { m_entryRefused = true; }
     /// A value of the current row, changes included.
     QVariant ColumnValue(const QString& dataField) const;
     /// Changes the current row. A value that the field refuses raises Error and gives false.
@@ -114,6 +118,8 @@ signals:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
     /// A column as one split shows it.
@@ -143,7 +149,6 @@ private:
     QList<Place> Places() const;
     Place CurrentCell() const;
     void SetCurrentCell(Place place);
-    void ClearSelection();
     void ShowRows(bool reopened);
     void RememberCurrentRow();
     void RememberTopRow();
@@ -179,6 +184,7 @@ private:
     CellEditor* m_editor = nullptr;
     data::Bookmark m_editedRecord = 0;
     Place m_editedPlace;
+    bool m_entryRefused = false;
     std::vector<com::Error> m_errors;
 };
 

@@ -70,6 +70,7 @@ bool Grid::EndEdit()
         return true;
 
     m_errors.clear();
+    m_entryRefused = false;
     const com::Result found = com::Attempt([this] {
         if (!RequireRows().MoveTo(m_editedRecord))
             throw data::MakeError(data::RecordDeleted);
@@ -90,7 +91,7 @@ bool Grid::EndEdit()
     emit BeforeColUpdate(update, cancel);
     if (!cancel && m_errors.empty() && SetColumnValue(field, update.entry.value))
         emit AfterColUpdate(column);
-    return m_errors.empty();
+    return m_errors.empty() && !m_entryRefused;
 }
 
 QVariant Grid::ColumnValue(const QString& dataField) const

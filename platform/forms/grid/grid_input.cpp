@@ -98,6 +98,23 @@ bool Grid::eventFilter(QObject* watched, QEvent* event)
 
 // Keyboard
 
+/// A character that is composed, from a dead key say, starts an edit like any other.
+void Grid::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (m_editor || event->commitString().isEmpty())
+        return;
+    BeginEdit();
+    if (m_editor)
+        static_cast<QObject*>(m_editor)->event(event);
+}
+
+QVariant Grid::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImHints && Col() >= 0 && m_model.ColumnAt(Col()).Masked)
+        return int(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+    return QWidget::inputMethodQuery(query);
+}
+
 bool Grid::HandleKeyPress(QKeyEvent& event)
 {
     const bool wasEditing = EditActive();
@@ -226,7 +243,7 @@ Grid::Hit Grid::HitAt(QPoint position) const
         const int row = split.rowAt(inCells.y());
         const int column = split.columnAt(inCells.x());
         if (inCells.y() < 0)
-            return {Area::Heading, -1, {}};
+            return {};
         if (row >= 0 && inCells.x() < 0)
             return {Area::RecordSelector, row, CurrentCell()};
         if (row >= 0 && column >= 0)
@@ -268,6 +285,9 @@ void Grid::HandleMousePress(const QMouseEvent& event, QPoint position)
         ClearSelection();
         if (wasCurrent)
             BeginEdit();
+    } else if (hit.row >= 0 && !IsRowSelected(hit.row)) {
+        // A context menu on this row must not act on rows that were selected somewhere else.
+        ClearSelection();
     }
     emit MouseDown(ButtonsOf(event.buttons()), ShiftOf(event), Twips(position.x()), Twips(position.y()));
 }

@@ -28,8 +28,8 @@ void DrawCellText(QPainter& painter, const QRect& cell, Qt::Alignment alignment,
 {
     const QFontMetrics font = painter.fontMetrics();
     const bool fits = Fits(text, font, cell);
-    const QRect rect =
-        cell.adjusted(fits ? std::min(textMargin, cell.width() - font.horizontalAdvance(text)) : textMargin, 0, 0, 0);
+    const QRect rect = cell.adjusted(
+        fits ? std::min(textMargin, cell.width() - font.horizontalAdvance(text)) : textMargin, 0, 0, 0);
     painter.drawText(rect, int(alignment | Qt::AlignVCenter) | Qt::TextSingleLine,
                      fits ? text : font.elidedText(text, Qt::ElideRight, rect.width()));
 }
@@ -61,8 +61,7 @@ public:
                    const QModelIndex& cell) override
     {
         const QString text = cell.data().toString();
-        if (!Fits(text, option.fontMetrics, option.rect) ||
-            text.startsWith('#'))
+        if (!Fits(text, option.fontMetrics, option.rect) || text.startsWith('#'))
             return QStyledItemDelegate::helpEvent(event, view, option, cell);
         QToolTip::hideText();
         return false;

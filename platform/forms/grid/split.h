@@ -2,6 +2,7 @@
 
 #include "platform/forms/grid/column.h"
 
+#include <QKeyEvent>
 #include <QTableView>
 
 #include <memory>
@@ -44,6 +45,8 @@ signals:
     void CellsMoved();
 
 protected:
+    /// Keys that the cell editor passes up must not scroll the view away from it.
+    void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
