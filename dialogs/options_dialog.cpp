@@ -144,13 +144,16 @@ void FConfigEditor::cmdEditorFont_Click()
 {
     QFontDialog cdl(m_editorFont->ToQFont(), this);
     cdl.setObjectName("cdl");
+    // Where the font is not installed the dialog shows a substitute, which is not a choice.
+    const QString presetFamily = cdl.currentFont().family();
     if (cdl.exec() != QDialog::Accepted)
         return;
 
     const QFont chosen = cdl.selectedFont();
     m_editorFont->SetBold(chosen.bold());
     m_editorFont->SetItalic(chosen.italic());
-    m_editorFont->SetName(chosen.family());
+    if (chosen.family() != presetFamily)
+        m_editorFont->SetName(chosen.family());
     m_editorFont->SetSize(chosen.pointSizeF());
     m_editorFont->SetStrikethrough(chosen.strikeOut());
     m_editorFont->SetUnderline(chosen.underline());

@@ -3,10 +3,38 @@
 #include "dialogs/user_rules.h"
 #include "services/ui_text_table.h"
 
-#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
+
+namespace {
+
+bool ReturnsToWindow(const QFocusEvent& event)
+{
+    return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
+}
+
+bool MayReplaceSelection(const QEvent& event)
+{
+    return event.type() == QEvent::KeyPress || event.type() == QEvent::InputMethod ||
+           event.type() == QEvent::ContextMenu || event.type() == QEvent::MouseButtonRelease;
+}
+
+/// Erasing, dropping and pasting with the middle button can change a part of the text even while
+/// all of it is selected.
+bool IgnoresSelection(const QEvent& event)
+{
+    if (event.type() == QEvent::KeyPress) {
+        const int key = static_cast<const QKeyEvent&>(event).key();
+        return key == Qt::Key_Backspace || key == Qt::Key_Delete;
+    }
+    if (event.type() == QEvent::MouseButtonRelease)
+        return static_cast<const QMouseEvent&>(event).button() == Qt::MiddleButton;
+    return event.type() == QEvent::Drop;
+}
+
+} // namespace
 
 FUser::FUser(QWidget& owner) : RecordDialog(owner, "FUser", text::UserTitle, help::User)
 {
@@ -71,13 +99,17 @@ bool FUser::eventFilter(QObject* watched, QEvent* event)
     if (watched != txtPassword)
         return RecordDialog::eventFilter(watched, event);
 
-    // Typing replaces the stand-in even after a click or an arrow key; else it would become part
-    // of the password.
-    const QEvent::Type type = event->type();
-    const bool mayEdit = type == QEvent::KeyPress || type == QEvent::InputMethod ||
-                         type == QEvent::ContextMenu || type == QEvent::MouseButtonRelease;
-    if (type == QEvent::FocusIn || (mayEdit && ShowsStandIn()))
+    // Coming back from another window or a menu, the engineer goes on typing.
+    if (event->type() == QEvent::FocusIn && !ReturnsToWindow(static_cast<QFocusEvent&>(*event)))
         txtPassword->selectAll();
+
+    // No part of the stand-in may end up in the password, wherever the cursor has been put.
+    if (ShowsStandIn() && IgnoresSelection(*event)) {
+        txtPassword->clear();
+        txtPassword_Change();
+    } else if (ShowsStandIn() && MayReplaceSelection(*event)) {
+        txtPassword->selectAll();
+    }
     return false;
 }
 

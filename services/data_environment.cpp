@@ -9,16 +9,24 @@ data::Command ReadOnly(const QString& table)
     return {ADODesigner::AllRowsOf(table)};
 }
 
-data::Command Updatable(const QString& table, const QString& uniqueField = {})
+data::Command Texts()
 {
-    return {ADODesigner::AllRowsOf(table), data::LockType::Optimistic, table, uniqueField};
+    return {ADODesigner::AllRowsOf(tables::texts), data::LockType::Optimistic, tables::texts};
 }
 
 data::Command Users()
 {
-    data::Command users = Updatable(tables::users, "Name");
-    users.derivedFields = {{"Password", {"Name", "Code"}}};
-    return users;
+    return {ADODesigner::AllRowsOf(tables::users),
+            data::LockType::Optimistic,
+            tables::users,
+            "Name",
+            {"Name", "Code", "Password"}};
+}
+
+data::Command Classes(const QString& table)
+{
+    const QStringList checksummed{"Name", "Rights0", "Rights1", "Rights2", "Rights3", "Checksum"};
+    return {ADODesigner::AllRowsOf(table), data::LockType::Optimistic, table, "Name", checksummed};
 }
 
 } // namespace
@@ -36,10 +44,9 @@ void ADODesigner::Release()
 }
 
 ADODesigner::ADODesigner()
-    : rsRightsClasses(cnn, Updatable(tables::rightsClasses, "Name")), rsUser(cnn, Users()),
-      rstabUser(cnn, Users()), rsUserClasses(cnn, Updatable(tables::userClasses, "Name")),
-      rsIdxTexts(cnn, Updatable(tables::texts)), rsIdxGroups(cnn, ReadOnly(tables::groups)),
-      rscfgLanguages(cnn, ReadOnly(tables::languages))
+    : rsRightsClasses(cnn, Classes(tables::rightsClasses)), rsUser(cnn, Users()), rstabUser(cnn, Users()),
+      rsUserClasses(cnn, Classes(tables::userClasses)), rsIdxTexts(cnn, Texts()),
+      rsIdxGroups(cnn, ReadOnly(tables::groups)), rscfgLanguages(cnn, ReadOnly(tables::languages))
 {
     const std::array commands{"RightsClasses", "User",      tabUser,       "UserClasses",
                               "IdxTexts",      "IdxGroups", "cfgLanguages"};

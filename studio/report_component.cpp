@@ -18,9 +18,23 @@ using com::Localized;
 constexpr int rightsCount = 128;
 constexpr int bitsPerWord = 32;
 
+/// One cell that cannot be read must not cost the whole report.
 QString TextOf(data::Recordset& rows, const QString& field)
 {
-    return rows.HasField(field) ? data::ShownText(rows[field].Value()) : QString();
+    QString text;
+    const com::Result read = com::Attempt([&] { text = data::ShownText(rows[field].Value()); });
+    return read.number == com::TypeMismatch ? Localized("#Fehler", "#Error") : text;
+}
+
+/// In the UI language if the project has a text in it, else in the first language that has one.
+QString RightsTextOf(data::Recordset& row)
+{
+    QString text = TextOf(row, Localized("L1031", "L1033"));
+    for (const data::Field& field : row.Fields()) {
+        if (text.isEmpty() && field.Name().startsWith('L'))
+            text = TextOf(row, field.Name());
+    }
+    return text;
 }
 
 QTreeWidgetItem& AddLine(QTreeWidgetItem& parent, const QString& name, const QString& detail = {})
@@ -80,7 +94,7 @@ private:
         ForEachRow(texts, [&](data::Recordset& text) {
             const int right = trailingNumber.match(TextOf(text, "Name")).captured().toInt();
             if (!m_rightsTexts.contains(right))
-                m_rightsTexts[right] = TextOf(text, Localized("L1031", "L1033"));
+                m_rightsTexts[right] = RightsTextOf(text);
         });
     }
 

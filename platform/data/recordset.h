@@ -18,9 +18,9 @@ struct Command {
     LockType lockType = LockType::ReadOnly;
     QString table = {};       ///< takes the changes; its records are told apart by `ID`
     QString uniqueField = {}; ///< a text field that no two records may share in any letter case
-    /// Fields whose value is computed from other fields. Writing one also fails when another program
-    /// has changed one of those.
-    QHash<QString, QStringList> derivedFields = {};
+    /// Fields that are only right together, such as a digest and what it is computed from. Writing
+    /// one of them also fails when another program has changed any other.
+    QStringList coupledFields = {};
 };
 
 using FieldValues = std::vector<std::pair<QString, QVariant>>;

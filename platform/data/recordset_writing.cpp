@@ -30,9 +30,11 @@ std::set<int> Recordset::FieldsReliedOn() const
     std::set<int> fields;
     for (const auto& [field, value] : m_pending) {
         fields.insert(field);
-        for (const QString& source : m_command.derivedFields.value(Info(field).name)) {
-            if (HasField(source))
-                fields.insert(FieldIndex(source));
+        if (!m_command.coupledFields.contains(Info(field).name))
+            continue;
+        for (const QString& coupled : m_command.coupledFields) {
+            if (HasField(coupled))
+                fields.insert(FieldIndex(coupled));
         }
     }
     return fields;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -31,6 +32,17 @@ QString TopicOf(const QString& book, qint32 contextId)
     return topic.isEmpty() ? find("\\d+") : topic;
 }
 
+/// So that the help does not cover the dialog that it explains, as far as the screen allows.
+void PlaceBeside(QWidget& viewer, const QWidget& dialog)
+{
+    const QRect screen = dialog.screen()->availableGeometry();
+    const QRect frame = dialog.frameGeometry();
+    const bool roomOnTheRight = screen.right() - frame.right() > frame.left() - screen.left();
+    const int left = roomOnTheRight ? std::min(frame.right() + 1, screen.right() - viewer.width())
+                                    : std::max(frame.left() - viewer.width() - 4, screen.left());
+    viewer.move(left, std::max(screen.top(), std::min(frame.top(), screen.bottom() - viewer.height() - 40)));
+}
+
 /// There is one viewer at a time. It belongs to the window that asked, because a modal dialog
 /// blocks every window but its own children.
 void ShowViewer(QWidget* owner, const QString& topic)
@@ -51,7 +63,9 @@ void ShowViewer(QWidget* owner, const QString& topic)
     auto* layout = new QVBoxLayout(viewer);
     layout->addWidget(page);
     layout->addWidget(buttons);
-    viewer->resize(560, 460);
+    viewer->resize(420, 420);
+    if (owner && owner->isModal())
+        PlaceBeside(*viewer, *owner);
     viewer->show();
     viewer->activateWindow();
 }

@@ -70,15 +70,19 @@ TEST_F(UserCommands, GridAndDialogAgreeOnTheDigestForAnEmptyCode)
     TypeIntoCell(0, "Password", "secret42");
     EXPECT_EQ(First("Password"), "346028557");
 
-    Press("Del, Return");
-    EditUser([this] {
-        // A click puts the cursor behind "(not initiated)", which must not become part of the password.
-        Click(Find("txtPassword"));
-        Press("End");
-        Type("secret42");
-        Press("Return");
-    });
-    EXPECT_EQ(First("Password"), "346028557");
+    // No part of "(not initiated)" may get into the password, and a look at the help loses no part of it.
+    for (const char* keys : {"End", "Ctrl+Backspace"}) {
+        Press("Del, Return");
+        EditUser([&] {
+            Click(Find("txtPassword"));
+            Press(keys);
+            Type("secr");
+            Press("F1, Esc");
+            Type("et42");
+            Press("Return");
+        });
+        EXPECT_EQ(First("Password"), "346028557") << keys;
+    }
 }
 
 TEST_F(UserCommands, ThePasswordChangesOnlyWhenItOrWhatItDependsOnIsTouched)
