@@ -16,7 +16,7 @@ bool Connect::ConnectToDataBase(const QString& path)
     const com::Result result = com::Attempt([&] {
         data::Connection& cnn = ADODesigner::Instance()->cnn;
         if (!cnn.IsOpen())
-            cnn.Open(path);
+            cnn.Open(path, {tables::userClasses, tables::users, tables::rightsClasses});
     });
     if (result.Failed())
         forms::MsgBox(QString::number(result.number) + "   " + result.description, forms::OkOnly,
@@ -43,13 +43,17 @@ void Connect::BuildEditor()
 {
     m_editor = new frmTabGrid(*this, ADODesigner::Instance(), DBFullPath, ProjectName);
     frmTabGrid& editor = *m_editor;
-    editor.Form_Load();
+
+    // A window whose load has failed is placed too, because its Refresh View is the way to try again.
+    const com::Result loaded = com::Attempt([&] { editor.Form_Load(); });
     SavedParentWindow = MWindow::SetParentFromMe(editor, HostAddIn());
-    MDivuzivGrid::BindUserGrid(editor, editor.tdbU(), editor.ADO().rstabUser);
 
     m_shownKey = rootKey;
     editor.MenuSwitcher(rootKey);
     editor.SwitchGrids(rootKey);
+    loaded.ThrowIfFailed();
+
+    MDivuzivGrid::BindUserGrid(editor, editor.tdbU(), editor.ADO().rstabUser);
     FillUserClassTree(editor.ADO().rsUserClasses, editor);
     if (editor.AdminSystem() == RightsLists)
         FillRightsClassTree(editor.ADO().rsRightsClasses, editor);

@@ -89,10 +89,11 @@ public:
             const int columns = sqlite3_column_count(scan.get());
             while (sqlite3_step(scan.get()) == SQLITE_ROW) {
                 for (int column = 0; column < columns; ++column) {
-                    if (sqlite3_column_type(scan.get(), column) == SQLITE_TEXT)
-                        benchmark::DoNotOptimize(sqlite3_column_text(scan.get(), column));
+                    sqlite3_value* value = sqlite3_column_value(scan.get(), column);
+                    if (sqlite3_value_type(value) == SQLITE_TEXT)
+                        benchmark::DoNotOptimize(sqlite3_value_text(value));
                     else
-                        benchmark::DoNotOptimize(sqlite3_column_int64(scan.get(), column));
+                        benchmark::DoNotOptimize(sqlite3_value_int64(value));
                 }
             }
         });

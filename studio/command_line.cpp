@@ -37,8 +37,9 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     line.help = parser.isSet("help");
     line.createProject = parser.isSet("new");
     line.screenshotFile = parser.value("screenshot");
-    if (parser.isSet("screenshot") && line.screenshotFile.isEmpty())
-        Refuse("--screenshot needs a file name.");
+    // With the file name forgotten, the project would be taken for it and overwritten.
+    if (parser.isSet("screenshot") && !line.screenshotFile.endsWith(".png", Qt::CaseInsensitive))
+        Refuse("--screenshot needs a file name ending in .png.");
 
     const QStringList projects = parser.positionalArguments();
     if (projects.size() > 1)
@@ -66,7 +67,7 @@ Opens a project with the user administration add-in.
   PROJECT            a registered name or a path ending in .pxs; without it, the sample project
   --lang de|en       sets the language of the user interface, for later starts too
   --new              creates PROJECT; an existing file is never overwritten
-  --screenshot FILE  draws the studio into an image file and ends; needs no display
+  --screenshot FILE  draws the studio into a .png file and ends; needs no display
   -h, --help         shows this text
 )";
 }

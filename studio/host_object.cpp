@@ -3,9 +3,9 @@
 #include "platform/com/values.h"
 #include "platform/forms/clipboard.h"
 #include "platform/forms/window_system.h"
+#include "studio/event_loops.h"
 
 #include <QBitmap>
-#include <QTimer>
 
 namespace studio {
 
@@ -132,14 +132,11 @@ void HostObject::NotifySubtreeLoaded(const QString& key)
     m_tree.ExpandWithoutEvent(item);
     for (int i = 0; i < item.childCount(); ++i)
         m_tree.ExpandWithoutEvent(*item.child(i));
-    if (std::exchange(m_rebuilding, false))
-        ReopenLater(key);
 }
 
 void HostObject::ReopenLater(const QString& rootKey)
 {
-    // Not before the add-in's call has returned.
-    QTimer::singleShot(0, &m_tree, [self = com::Ptr<HostObject>(this), rootKey] {
+    RunAtLoopLevel(LoopLevel(), m_tree, [self = com::Ptr<HostObject>(this), rootKey] {
         const QString earlier = self->m_tree.ShownKey();
         if (QTreeWidgetItem* item = self->m_nodes.value(earlier, self->m_nodes.value(rootKey)))
             self->m_tree.OpenNode(*item);
@@ -163,13 +160,10 @@ void HostObject::GetChildKeys(const QString& key, qint32 depth, QStringList& key
 
 void HostObject::SetNodeProperty(const QString& key, qint32 property, const QVariant& value)
 {
-    QTreeWidgetItem& item = Node(key);
     if (property != host::SubtreeLoaded)
         throw com::Error(com::InvalidArgument, QString("A node has no property %1.").arg(property));
-    m_rebuilding = !com::ToBoolean(value);
-    // Collapsed, so that expanding it asks the add-in for its children again.
-    if (m_rebuilding)
-        item.setExpanded(false);
+    if (!com::ToBoolean(value))
+        ReopenLater(KeyOf(Node(key)));
 }
 
 void HostObject::FocusHost()

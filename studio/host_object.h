@@ -31,14 +31,13 @@ private:
     void Describe(QTreeWidgetItem& item, const QString& text, const QString& key, const QString& tag,
                   const QString& imageKey);
     void RequireUnused(const QString& key) const;
-    /// Brings the editor back after the add-in has replaced the branch below `rootKey`.
+    /// Brings the editor back once the call in which the add-in replaces its branch has returned.
     void ReopenLater(const QString& rootKey);
 
     ProjectTree& m_tree;
     QWidget& m_editorArea;
     QHash<QString, QTreeWidgetItem*> m_nodes;
     QHash<QString, QIcon> m_images;
-    bool m_rebuilding = false; ///< between SubtreeLoaded turning false and NotifySubtreeLoaded
 };
 
 } // namespace studio

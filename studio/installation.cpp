@@ -71,8 +71,15 @@ std::optional<QString> RegisteredProjectFolder(const QString& name)
     return folder.isValid() ? std::optional(folder.toString()) : std::nullopt;
 }
 
+QString RegisteredSpelling(const QString& name)
+{
+    const QVariant spelling = registry::Read(machine, registry::projectsKey + name, "Name");
+    return spelling.isValid() ? spelling.toString() : name;
+}
+
 void RegisterProject(const QString& name, const QString& folder)
 {
+    registry::Write(machine, registry::projectsKey + name, "Name", name);
     registry::Write(machine, registry::projectsKey + name, "Path", folder);
 }
 

@@ -23,6 +23,8 @@ com::Ptr<host::CPX4Extensibility> CreateAddIn();
 
 /// The folder of a registered project, or none.
 std::optional<QString> RegisteredProjectFolder(const QString& name);
+/// The registry ignores letter case, but file names do not. This gives the name as it was registered.
+QString RegisteredSpelling(const QString& name);
 void RegisterProject(const QString& name, const QString& folder);
 /// Where a project that is made by name comes to lie.
 QString DefaultProjectFolder(const QString& name);

@@ -38,17 +38,22 @@ void ChooseDisplay(const CommandLine& line)
 
 QString PrepareProject(const CommandLine& line)
 {
-    if (line.createProject)
-        CreateProject(line.project);
-    ProvideSampleProject();
-    if (line.project.isEmpty())
+    // That the sample cannot be made matters only to somebody who wants to see it.
+    const com::Result sample = com::Attempt(ProvideSampleProject);
+    if (line.project.isEmpty()) {
+        sample.ThrowIfFailed();
         return sampleProjectName;
-    if (!host::IsDatabasePath(line.project) && !RegisteredProjectFolder(line.project)) {
+    }
+
+    const QString project = RegisteredSpelling(line.project);
+    if (line.createProject)
+        CreateProject(project);
+    if (!host::IsDatabasePath(project) && !RegisteredProjectFolder(project)) {
         throw com::Error(com::InvalidArgument, com::Localized("Das Projekt '%1' ist nicht registriert.",
                                                               "The project '%1' is not registered.")
-                                                   .arg(line.project));
+                                                   .arg(project));
     }
-    return line.project;
+    return project;
 }
 
 /// Nobody is there to answer a message box, so its text is printed and the run counts as failed.

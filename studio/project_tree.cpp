@@ -48,7 +48,12 @@ void ProjectTree::ReportMouse(MouseMember member, const QMouseEvent& event, Qt::
 void ProjectTree::OpenNode(QTreeWidgetItem& item)
 {
     setCurrentItem(&item);
-    ReportClick(&item);
+    // A root without children means that the add-in has failed and said so. A click would make it
+    // say so again; that is left to the engineer.
+    if (item.parent() || item.childCount() > 0)
+        ReportClick(&item);
+    else
+        item.setExpanded(false);
     Report(&AddIn::NodeDblClick, SelectedNode());
     setFocus();
 }

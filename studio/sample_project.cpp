@@ -71,10 +71,9 @@ void FillSampleProject(data::Connection& connection)
 
 void ProvideSampleProject()
 {
-    if (RegisteredProjectFolder(sampleProjectName))
-        return;
-    // A registry that was deleted must not cost the engineer what is in the sample.
     const QString folder = DefaultProjectFolder(sampleProjectName);
+    if (RegisteredProjectFolder(sampleProjectName).value_or(folder) != folder)
+        return;
     if (QFileInfo::exists(host::JoinPath(folder, QString(sampleProjectName) + ".pxs")))
         RegisterProject(sampleProjectName, folder);
     else

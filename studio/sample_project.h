@@ -9,7 +9,7 @@ inline constexpr char sampleProjectName[] = "Plant";
 /// Adds the sample's classes, users and rights texts to a new project.
 void FillSampleProject(data::Connection& connection);
 
-/// Makes and registers the sample at the first start. From then on it is left alone.
+/// Makes and registers the sample when it is not there. One that exists is left alone.
 void ProvideSampleProject();
 
 } // namespace studio

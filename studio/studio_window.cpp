@@ -3,10 +3,12 @@
 #include "platform/com/ui_language.h"
 #include "platform/forms/message_box.h"
 #include "platform/host/paths.h"
+#include "studio/event_loops.h"
 #include "studio/host_object.h"
 #include "studio/installation.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
@@ -47,6 +49,7 @@ StudioWindow::~StudioWindow()
 
 void StudioWindow::Start()
 {
+    m_loopLevel = LoopLevel();
     m_tree->setFocus();
     forms::ShowErrorsOf([this] {
         m_addIn = CreateAddIn();
@@ -65,15 +68,21 @@ void StudioWindow::OpenFirstNode()
     m_tree->setCurrentItem(root);
     root->setExpanded(true);
 
-    // Without a folder the add-in has failed and said so; a click would make it say so again.
-    if (QTreeWidgetItem* folder = root->child(0))
-        m_tree->OpenNode(folder->childCount() > 0 ? *folder->child(0) : *folder);
-    else
-        root->setExpanded(false);
+    QTreeWidgetItem* node = root;
+    for (int level = 0; level < 2 && node->childCount() > 0; ++level)
+        node = node->child(0);
+    m_tree->OpenNode(*node);
 }
 
 void StudioWindow::closeEvent(QCloseEvent* event)
 {
+    // An open context menu does not stop the window manager, and the add-in is still inside it.
+    if (LoopLevel() > m_loopLevel) {
+        event->ignore();
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+        return RunAtLoopLevel(m_loopLevel, *this, [this] { close(); });
+    }
     TerminateAddIn();
     QMainWindow::closeEvent(event);
 }

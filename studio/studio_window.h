@@ -31,6 +31,7 @@ private:
     void TerminateAddIn();
 
     QString m_project;
+    int m_loopLevel = 0; ///< outside any call of the add-in
     ProjectTree* m_tree;
     QWidget* m_editorArea;
     com::Ptr<host::HostAddInObject> m_hostObject;

@@ -74,13 +74,13 @@ Connection::~Connection()
     Close();
 }
 
-void Connection::Open(const QString& path)
+void Connection::Open(const QString& path, const QStringList& knownTables)
 {
     if (!QFileInfo(path).isFile())
         throw MakeError(FileNotFound, path);
     OpenFile(path, SQLITE_OPEN_READWRITE);
 
-    const com::Result checked = com::Attempt([&] { RequireTables(path); });
+    const com::Result checked = com::Attempt([&] { RequireTables(knownTables); });
     if (!checked.Failed())
         return;
     Close();
@@ -126,11 +126,15 @@ void Connection::OpenFile(const QString& path, int flags)
 }
 
 /// SQLite opens any file without reading it, and takes an empty one for a database.
-void Connection::RequireTables(const QString& path)
+void Connection::RequireTables(const QStringList& knownTables)
 {
     const QScopedValueRollback timeout(CommandTimeout, ConnectionTimeout);
-    if (!Exists({"SELECT 1 FROM sqlite_schema"}))
-        throw MakeError(NotADatabase, path);
+    const auto has = [this](const QString& table) {
+        return Exists({"SELECT 1 FROM sqlite_schema WHERE same_name(name, ?)", {table}});
+    };
+    if (knownTables.isEmpty() ? !Exists({"SELECT 1 FROM sqlite_schema"})
+                              : std::ranges::none_of(knownTables, has))
+        throw MakeError(NotADatabase);
 }
 
 void Connection::Close() noexcept

@@ -38,8 +38,9 @@ public:
     std::chrono::seconds ConnectionTimeout{15}; ///< the longest that Open may work
     std::chrono::seconds CommandTimeout{30};    ///< the longest that one statement may work
 
-    /// Opens an existing database. `path` is only ever a file name.
-    void Open(const QString& path);
+    /// Opens an existing database. `path` is only ever a file name. A file that has none of the
+    /// `knownTables`, or no table at all, is refused as foreign.
+    void Open(const QString& path, const QStringList& knownTables = {});
     /// Makes a new database in a file that is empty or does not exist.
     void Create(const QString& path);
     void Close() noexcept;
@@ -61,7 +62,7 @@ private:
     };
 
     void OpenFile(const QString& path, int flags);
-    void RequireTables(const QString& path);
+    void RequireTables(const QStringList& knownTables);
     /// The compiled form of `sql`, kept for the next use.
     sqlite3_stmt* Prepare(const QString& sql);
     com::Error LastError() const;

@@ -6,32 +6,14 @@
 
 namespace host {
 
-namespace {
-
-QString KeyOf(const QString& section, const QString& name)
-{
-    return section + '\n' + name;
-}
-
-} // namespace
-
 qint32 HostProjectSettings::OpenProject(const QString& project)
 {
-    data::Connection connection;
-    const com::Result opened = com::Attempt([&] { connection.Open(ProjectDatabasePath(project)); });
+    auto connection = std::make_unique<data::Connection>();
+    const com::Result opened = com::Attempt([&] { connection->Open(ProjectDatabasePath(project)); });
     if (opened.number == data::FileNotFound || opened.number == data::NotADatabase)
         return 0;
     opened.ThrowIfFailed();
-
-    data::Recordset rows(connection, {{R"(SELECT * FROM "TcfgSettings")"}});
-    rows.Open();
-    com::KeyedCollection<QVariant> settings;
-    for (; rows.HasRecord(); rows.MoveNext()) {
-        const QString key =
-            KeyOf(data::ShownText(rows["Section"].Value()), data::ShownText(rows["Name"].Value()));
-        settings.Add(key, rows["Value"].Value());
-    }
-    m_projects[++m_lastHandle] = std::move(settings);
+    m_projects[++m_lastHandle] = std::move(connection);
     return m_lastHandle;
 }
 
@@ -43,10 +25,14 @@ void HostProjectSettings::CloseProject(qint32 handle)
 QVariant HostProjectSettings::GetValue(qint32 handle, const QString& section, const QString& key,
                                        qint16 defaultValue) const
 {
-    const auto project = m_projects.find(handle);
-    const QVariant* stored =
-        project == m_projects.end() ? nullptr : project->second.Find(KeyOf(section, key));
-    return stored && stored->isValid() ? *stored : QVariant(defaultValue);
+    if (!m_projects.contains(handle))
+        return defaultValue;
+    const data::Query setting{R"(SELECT "Value" FROM "TcfgSettings"
+                                 WHERE same_name("Section", ?) AND same_name("Name", ?) AND "Value" IS NOT NULL)",
+                              {section, key}};
+    data::Recordset rows(*m_projects.at(handle), {setting});
+    rows.Open();
+    return rows.HasRecord() ? rows["Value"].Value() : defaultValue;
 }
 
 OpenedProjectSettings::~OpenedProjectSettings()

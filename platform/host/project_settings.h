@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/com/keyed_collection.h"
+#include "platform/data/connection.h"
 
 #include <QVariant>
 
@@ -19,7 +19,7 @@ public:
     QVariant GetValue(qint32 handle, const QString& section, const QString& key, qint16 defaultValue) const;
 
 private:
-    std::map<qint32, com::KeyedCollection<QVariant>> m_projects;
+    std::map<qint32, std::unique_ptr<data::Connection>> m_projects;
     qint32 m_lastHandle = 0;
 };
 

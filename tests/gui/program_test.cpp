@@ -52,7 +52,7 @@ TEST_F(Program, TheFirstStartMakesTheSampleAndLaterOnesLeaveItAlone)
 TEST_F(Program, NewMakesAProjectThatOpensByName)
 {
     EXPECT_EQ(Draw({"Mill", "--new"}), 0);
-    EXPECT_EQ(Draw({"Mill"}), 0);
+    EXPECT_EQ(Draw({"mill"}), 0);
     EXPECT_EQ(OtherProgram(sandbox.Path("data/pelorin/Mill/Mill.pxs"))(
                   "PRAGMA journal_mode; SELECT LCID FROM TcfgLanguages; SELECT Type FROM TidxGroups;"
                   "SELECT count(*) FROM TidxTexts; SELECT count(*) FROM TusrUserClasses; SELECT Value FROM "
@@ -63,16 +63,22 @@ TEST_F(Program, NewMakesAProjectThatOpensByName)
 TEST_F(Program, ABadArgumentGetsOneClearLine)
 {
     const QByteArray before = ReadFile(path);
-    const std::pair<QStringList, const char*> cases[] = {
-        {{"--lang", "fr"}, "'de' or 'en'"},  {{"--colour"}, "Unknown option"},
-        {{"a.pxs", "b.pxs"}, "one project"}, {{"../Mill", "--new"}, "neither"},
-        {{"--new"}, "--new needs"},          {{"Unknown"}, "not registered"},
-        {{"missing.pxs"}, "not found"},      {{"Plant.pxs", "--new"}, "already exists"}};
+    OtherProgram{sandbox.Path("foreign.pxs")}("CREATE TABLE other (x)");
+    const std::pair<QStringList, const char*> cases[] = {{{"--lang", "fr"}, "'de' or 'en'"},
+                                                         {{"--colour"}, "Unknown option"},
+                                                         {{"a.pxs", "b.pxs"}, "one project"},
+                                                         {{"../Mill", "--new"}, "neither"},
+                                                         {{"--new"}, "--new needs"},
+                                                         {{"Unknown"}, "not registered"},
+                                                         {{"missing.pxs"}, "not found"},
+                                                         {{"foreign.pxs"}, "not a project database"},
+                                                         {{"Plant.pxs", "--new"}, "already exists"}};
     for (const auto& [arguments, reason] : cases) {
         EXPECT_GT(Draw(arguments), 0) << reason;
         EXPECT_THAT(output, Has(reason));
         EXPECT_EQ(output.count('\n'), 1) << reason;
     }
+    EXPECT_GT(Run({"--screenshot", "Plant.pxs"}), 0);
     EXPECT_EQ(ReadFile(path), before);
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_THAT(output, Has("--screenshot FILE"));

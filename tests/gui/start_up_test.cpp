@@ -92,3 +92,24 @@ TEST_F(StartUp, AMissingDatabaseIsReportedOnceAndTheNextClickTriesAgain)
     EXPECT_THAT(NodesUnder("USR0"), ElementsAre("User Classes", "Rights Classes"));
     EXPECT_TRUE(IsShown("frmTabGrid"));
 }
+
+TEST_F(StartUp, AfterAFailedLoadRefreshViewTriesAgain)
+{
+    sql("UPDATE TcfgSettings SET Value = 'lists'");
+    Open();
+    Choose("mnuExtras", "mnuExtraActualize");
+    EXPECT_THAT(TakeMessages(), ElementsAre(Has("AuthorizationMode"), Has("AuthorizationMode")));
+
+    sql("UPDATE TcfgSettings SET Value = '1'");
+    Choose("mnuExtras", "mnuExtraActualize");
+    EXPECT_EQ(NodesUnder("USRR0").size(), 3);
+}
+
+TEST_F(StartUp, ClosingTheStudioUnderAContextMenuWaitsForTheMenu)
+{
+    Open();
+    WhenOpens("mnuUser", [this] { Studio().close(); });
+    ClickCell(0, "Name", Qt::RightButton);
+    EXPECT_FALSE(Studio().isVisible());
+    EXPECT_TRUE(studio::AddInModule().CanUnloadNow());
+}

@@ -55,6 +55,7 @@ TEST_F(Host, IniFileChangesOneLineAndKeepsTheRest)
 TEST_F(Host, ProjectSettingsAreFoundByNameOrPathAndNeverGuessed)
 {
     studio::RegisterProject("Plant", sandbox.Path(""));
+    sql("INSERT INTO TcfgSettings VALUES ('Other', 'Logo', x'0102')");
     for (const QString& project : {QString("Plant"), path}) {
         const host::OpenedProjectSettings settings(project);
         EXPECT_EQ(settings.Number(host::authorizationMode), 1);
