@@ -63,8 +63,9 @@ class LargeProject : public StudioDriver {
 public:
     explicit LargeProject(const QString& path) : m_sql(MakeProject(path, 2))
     {
-        AddUsers(2, largeClassSize);
-        AddUsers(1, 100);
+        // Names that New would choose too, which is the hardest case for it.
+        AddUsers(2, largeClassSize, "User");
+        AddUsers(1, 100, "Guest");
         m_sql(
             QString("CREATE TEMP TABLE doomed AS SELECT * FROM TusrUsers WHERE ParentID = 2 AND ID % %1 = 0")
                 .arg(deletionStride));
@@ -125,10 +126,8 @@ public:
 
     double CommitComment(const QString& classKey)
     {
-        if (SelectedKey() != classKey || Focus() != "tdbU") {
-            ClickNode(classKey);
-            ClickCell(3, "Comment");
-        }
+        ClickNode(classKey);
+        ClickCell(3, "Comment");
         const QString comment = "note " + QString::number(++m_comments);
         Type(comment);
         const double seconds = UntilPainted([this] { Press("Return"); });
@@ -144,7 +143,7 @@ public:
         Press("Alt+F6");
         const double seconds = UntilPainted([this] { Press("F8"); });
         Require(Grid().Row() == largeClassSize, "the new user as the current row");
-        m_sql("DELETE FROM TusrUsers WHERE Name = 'User1'");
+        m_sql("DELETE FROM TusrUsers WHERE Name = 'User250001'");
         return seconds;
     }
 
@@ -161,13 +160,14 @@ public:
     }
 
 private:
-    void AddUsers(int classId, int count)
+    void AddUsers(int classId, int count, const QString& baseName)
     {
         m_sql(Numbers(count) +
               QString("INSERT INTO TusrUsers (ParentID, Name, FullName, Comment, Code, Password) "
-                      "SELECT %1, 'user%1-' || i, 'Firstname Lastname ' || i, 'Line ' || (i % 40), "
+                      "SELECT %1, '%2' || i, 'Firstname Lastname ' || i, 'Line ' || (i % 40), "
                       "100000 + i, i * 7919 FROM n")
-                  .arg(classId));
+                  .arg(classId)
+                  .arg(baseName));
     }
 
     Statement Prepare(const char* text)
@@ -204,41 +204,6 @@ double OpenEditor(StudioDriver& driver, const QString& project, int classes)
     return seconds;
 }
 
-/// Runs measurements, prints their medians and keeps them.
-class Medians : public benchmark::ConsoleReporter {
-public:
-    Medians() : ConsoleReporter(OO_None) {}
-
-    double Measure(const char* name, const std::function<double()>& measurement)
-    {
-        benchmark::ClearRegisteredBenchmarks();
-        benchmark::RegisterBenchmark(name,
-                                     [&](benchmark::State& state) {
-                                         while (state.KeepRunning())
-                                             state.SetIterationTime(measurement());
-                                     })
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Repetitions(repetitions)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RunSpecifiedBenchmarks(this);
-        std::printf("%-36s %9.1f ms\n", name, m_median);
-        return m_median;
-    }
-
-private:
-    bool ReportContext(const Context&) override { return true; }
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.aggregate_name == "median")
-                m_median = run.GetAdjustedRealTime();
-        }
-    }
-
-    double m_median = 0;
-};
-
 struct Verdict {
     const char* name;
     double value;
@@ -246,37 +211,78 @@ struct Verdict {
     const char* unit;
 };
 
-std::vector<Verdict> MeasureUsers(const Sandbox& sandbox, Medians& medians)
+/// Measures a case and its baseline in turns, so that a machine whose speed drifts slows both alike.
+class Comparison : benchmark::ConsoleReporter {
+public:
+    using Measurement = std::function<double()>;
+
+    static Verdict Of(const char* name, const Measurement& measured, double limit, const char* unit,
+                      const Measurement& baseline)
+    {
+        const auto body = [&](benchmark::State& state) {
+            while (state.KeepRunning()) {
+                state.counters["baseline"] = baseline();
+                state.SetIterationTime(measured());
+            }
+        };
+        benchmark::RegisterBenchmark(name, body)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Repetitions(repetitions)
+            ->Unit(benchmark::kSecond);
+        Comparison medians;
+        benchmark::RunSpecifiedBenchmarks(&medians);
+        benchmark::ClearRegisteredBenchmarks();
+        std::printf("%-36s %7.1f ms against %7.1f ms\n", name, 1000 * medians.m_measured,
+                    1000 * medians.m_baseline);
+        return {name, medians.m_measured / medians.m_baseline, limit, unit};
+    }
+
+private:
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.aggregate_name == "median") {
+                m_measured = run.GetAdjustedRealTime();
+                m_baseline = run.counters.at("baseline");
+            }
+        }
+    }
+
+    double m_measured = 0;
+    double m_baseline = 0;
+};
+
+std::vector<Verdict> MeasureUsers(const Sandbox& sandbox)
 {
     LargeProject project(sandbox.Path("users.pxs"));
-    const double memory = project.AddedMegabytes();
-    const double scan = medians.Measure("bare scan", [&] { return project.BareScan(); });
-    const double click = medians.Measure("click on the class", [&] { return project.ClickClass(); });
-    const double small =
-        medians.Measure("commit among 100", [&] { return project.CommitComment(smallClass); });
-    const double large =
-        medians.Measure("commit among 250,000", [&] { return project.CommitComment(largeClass); });
-    const double create = medians.Measure("New user", [&] { return project.NewUser(); });
-    const double bareDelete = medians.Measure("bare delete", [&] { return project.BareDelete(); });
-    const double erase = medians.Measure("delete 10,000 users", [&] { return project.DeleteSelected(); });
+    const auto scan = [&] { return project.BareScan(); };
     return {
-        {"click on the class until painted", click / scan, 1.5, "x a bare scan"},
-        {"memory that this adds", memory, 100, "MB"},
-        {"commit one comment cell", large / small, 2, "x the same among 100 users"},
-        {"New user until painted", create / scan, 4, "x a bare scan"},
-        {"delete 10,000 users until painted", erase / (bareDelete + scan), 2, "x a bare delete and scan"}};
+        {"memory added by the click", project.AddedMegabytes(), 100, "MB"},
+        Comparison::Of(
+            "click on the class until painted", [&] { return project.ClickClass(); }, 1.5, "x a bare scan",
+            scan),
+        Comparison::Of(
+            "commit one comment cell", [&] { return project.CommitComment(largeClass); }, 2,
+            "x the same among 100 users", [&] { return project.CommitComment(smallClass); }),
+        Comparison::Of(
+            "New user until painted", [&] { return project.NewUser(); }, 4, "x a bare scan", scan),
+        Comparison::Of(
+            "delete 10,000 users until painted", [&] { return project.DeleteSelected(); }, 2,
+            "x a bare delete and scan", [&] { return project.BareDelete() + scan(); }),
+    };
 }
 
-Verdict MeasureClasses(const Sandbox& sandbox, Medians& medians)
+Verdict MeasureClasses(const Sandbox& sandbox)
 {
     StudioDriver driver;
-    const auto open = [&](const char* name, int classes) {
+    const auto opening = [&](int classes) {
         const QString project = MakeProject(sandbox.Path(QString("classes%1.pxs").arg(classes)), classes);
-        return medians.Measure(name, [&] { return OpenEditor(driver, project, classes); });
+        return [&driver, project, classes] { return OpenEditor(driver, project, classes); };
     };
-    const double few = open("open with 500 classes", 500);
-    return {"open the editor with 5,000 classes", open("open with 5,000 classes", 5000) / few, 12,
-            "x the same with 500"};
+    return Comparison::Of("open the editor with 5,000 classes", opening(5000), 12, "x the same with 500",
+                          opening(500));
 }
 
 } // namespace
@@ -288,9 +294,8 @@ int main(int argc, char** argv)
     const QApplication application(argc, argv);
     const Sandbox sandbox;
 
-    Medians medians;
-    std::vector<Verdict> verdicts = MeasureUsers(sandbox, medians);
-    verdicts.push_back(MeasureClasses(sandbox, medians));
+    std::vector<Verdict> verdicts = MeasureUsers(sandbox);
+    verdicts.push_back(MeasureClasses(sandbox));
 
     std::printf("\n%-36s %9s %6s\n", "case", "measured", "limit");
     bool allWithin = true;

@@ -111,7 +111,7 @@ void DialogFrame::keyPressEvent(QKeyEvent* event)
 
 void RecordDialog::LoadNames(data::Connection& cnn, const QString& table, data::Recordset& rs)
 {
-    colLogInNames = MZERavoRidadHirarchFunc::IDsByName(cnn, table);
+    colLogInNames = MZERavoRidadHirarchFunc::GetLookupCollection(cnn, table, {}, {}, "Name", "ID");
     rsID = com::ToInt32(rs["ID"].Value());
 }
 

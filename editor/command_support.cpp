@@ -7,15 +7,38 @@
 using namespace MDivuzivTree;
 using namespace MZERavoRidadHirarchFunc;
 
-QString UniqueName(ResourceId baseName, std::initializer_list<const LookupCollection*> taken)
+namespace {
+
+/// The numbers n for which some record's field is `base` followed by n. Asking the database for just
+/// these takes a fraction of the time that collecting 250,000 names would.
+QList<qint64> NumbersAfter(const QString& base, data::Connection& cnn, const QString& table,
+                           const QString& field)
+{
+    const QString sql = R"(SELECT CAST(substr(%1, ?2 + 1) AS INTEGER) AS n FROM %2
+                           WHERE same_name(%1, ?1 || n))";
+    data::Recordset rs(cnn, {{sql.arg(data::Quoted(field), data::Quoted(table)), {base, base.size()}}});
+    QList<qint64> numbers;
+    rs.Open();
+    for (const data::Field number = rs["n"]; rs.HasRecord(); rs.MoveNext())
+        numbers << number.Value().toLongLong();
+    return numbers;
+}
+
+} // namespace
+
+QString UniqueName(ResourceId baseName, data::Connection& cnn, const QString& table,
+                   const QStringList& nameFields)
 {
     const QString base = GetResString(baseName);
-    for (qint64 counter = 1;; ++counter) {
-        const QString candidate = base + QString::number(counter);
-        if (std::ranges::none_of(taken,
-                                 [&](const LookupCollection* names) { return names->Find(candidate); }))
-            return candidate;
-    }
+    QList<qint64> taken;
+    for (const QString& field : nameFields)
+        taken += NumbersAfter(base, cnn, table, field);
+    std::ranges::sort(taken);
+
+    qint64 free = 1;
+    for (const qint64 number : taken)
+        free += number == free;
+    return base + QString::number(free);
 }
 
 bool ConfirmDeletion(frmTabGrid& frm, ResourceId question)

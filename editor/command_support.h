@@ -5,8 +5,10 @@
 #include "editor/editor_window.h"
 #include "resources/text_ids.h"
 
-/// The base name with the lowest number from 1 that none of the collections holds.
-QString UniqueName(ResourceId baseName, std::initializer_list<const LookupCollection*> taken);
+/// The base name with the lowest number from 1 that no record of the table has in any of the
+/// `nameFields`, in any letter case.
+QString UniqueName(ResourceId baseName, data::Connection& cnn, const QString& table,
+                   const QStringList& nameFields = {"Name"});
 
 /// Asks, unless the option "RequestOnDelete" is off.
 bool ConfirmDeletion(frmTabGrid& frm, ResourceId question);

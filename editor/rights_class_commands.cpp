@@ -16,9 +16,8 @@ constexpr ClassKind rightsClasses{rightsClassPrefix, resources::icoRightsClass};
 void NewRightsClass(frmTabGrid& frm, data::Recordset& rs)
 {
     const Hourglass busy;
-    const LookupCollection names = IDsByName(frm.ADO().cnn, tables::rightsClasses);
     OpenAndMoveLast(rs);
-    const QString name = UniqueName(text::NewRightsClassName, {&names});
+    const QString name = UniqueName(text::NewRightsClassName, frm.ADO().cnn, tables::rightsClasses);
     rs.AddNew({{"Name", name}, {"Checksum", NewClassChecksum(name)}});
     AddClassNode(frm, rightsClasses, rs);
 }

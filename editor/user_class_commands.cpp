@@ -29,9 +29,8 @@ void NewUserClass(frmTabGrid& frm, qint32 groupId)
     ADODesigner& ado = frm.ADO();
     data::Transaction transaction(ado.cnn);
 
-    const LookupCollection names = IDsByName(ado.cnn, tables::userClasses);
     OpenAndMoveLast(ado.rsUserClasses);
-    const QString name = UniqueName(text::NewUserClassName, {&names});
+    const QString name = UniqueName(text::NewUserClassName, ado.cnn, tables::userClasses);
     data::FieldValues record{{"Name", name}, {"Checksum", NewClassChecksum(name)}};
     if (groupId != 0) {
         OpenAndMoveLast(ado.rsIdxTexts);

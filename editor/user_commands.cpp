@@ -9,8 +9,6 @@
 
 #include <QScopeGuard>
 
-using namespace MZERavoRidadHirarchFunc;
-
 namespace {
 
 /// A user of a class that is gone could never be seen or deleted again, yet would keep the name.
@@ -29,9 +27,7 @@ void NewUser(frmTabGrid& frm)
     data::Transaction transaction(ado.cnn);
     RequireClass(ado.cnn, classId);
 
-    const LookupCollection fullNames = IDsByName(ado.cnn, tables::users, "FullName");
-    const LookupCollection loginNames = IDsByName(ado.cnn, tables::users);
-    const QString name = UniqueName(text::NewUserName, {&fullNames, &loginNames});
+    const QString name = UniqueName(text::NewUserName, ado.cnn, tables::users, {"FullName", "Name"});
 
     data::FieldValues record{{"FullName", name},
                              {"Name", name},

@@ -89,11 +89,6 @@ LookupCollection GetLookupCollection(data::Connection& cnn, const QString& Table
     return collection;
 }
 
-LookupCollection IDsByName(data::Connection& cnn, const QString& table, const QString& nameField)
-{
-    return GetLookupCollection(cnn, table, {}, {}, nameField, "ID");
-}
-
 void RequeryUserTable(UserTableOwner& frm)
 {
     com::IgnoreErrors([&] {

@@ -34,8 +34,6 @@ std::optional<qint32> FindTextGroup(data::Recordset& rsIdxGroups, qint32 type);
 LookupCollection GetLookupCollection(data::Connection& cnn, const QString& Table, const QString& WhereField,
                                      const QVariant& WhereValue, const QString& KeyField,
                                      const QString& ItemField);
-/// The `ID`s of all rows of `table`, keyed by a name field.
-LookupCollection IDsByName(data::Connection& cnn, const QString& table, const QString& nameField = "Name");
 
 /// Reads the users of the class shown again; for any other node `rstabUser` ends up closed.
 /// Errors are ignored here; the grid says in its own area why it has no rows.

@@ -21,6 +21,7 @@ TEST_F(UserCommands, NewTakesTheFirstNameThatNoUserOfAnyClassHas)
 {
     sql("UPDATE TusrUsers SET FullName = 'User1' WHERE ID = 7; UPDATE TusrUsers SET Name = 'user2' WHERE ID "
         "= 9");
+    sql("UPDATE TusrUsers SET Name = 'User03', FullName = 'User3b' WHERE ID = 10");
     OpenGrid();
     Press("Shift+Down, F8");
     EXPECT_THAT(Grid().SelBookmarks(), IsEmpty());

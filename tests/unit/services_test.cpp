@@ -82,7 +82,7 @@ TEST_F(Services, LookupKeepsTheFirstRowUnderEachKey)
         GetLookupCollection(ado.cnn, tables::users, "Comment", "it's", "FullName", "ID");
     EXPECT_EQ(ids.Count(), 2);
     EXPECT_EQ(*ids.Find("ÖL"), 2);
-    EXPECT_EQ(IDsByName(ado.cnn, "NoSuchTable").Count(), 0);
+    EXPECT_EQ(GetLookupCollection(ado.cnn, "NoSuchTable", {}, {}, "Name", "ID").Count(), 0);
 }
 
 TEST_F(Services, StatusCountersLastBetweenCalls)
