@@ -61,6 +61,14 @@ constexpr const char* sample[] = {
         ('Service', 963, -623454113))",
 };
 
+/// So that the first thing the engineer sees is not a rights list in a foreign language.
+void FillInUiLanguage(data::Connection& connection)
+{
+    FillSampleProject(connection);
+    connection.Execute(
+        {"INSERT INTO TcfgSettings VALUES ('GLOBAL', 'LCID', ?)", {com::Localized("1031", "1033")}});
+}
+
 } // namespace
 
 void FillSampleProject(data::Connection& connection)
@@ -77,7 +85,7 @@ void ProvideSampleProject()
     if (QFileInfo::exists(host::JoinPath(folder, QString(sampleProjectName) + ".pxs")))
         RegisterProject(sampleProjectName, folder);
     else
-        CreateProject(sampleProjectName, FillSampleProject);
+        CreateProject(sampleProjectName, FillInUiLanguage);
 }
 
 } // namespace studio
