@@ -9,6 +9,8 @@ namespace forms {
 
 namespace {
 
+constexpr int narrowestPrompt = 240;
+
 int beepCount = 0;
 
 /// Also while the program is in the background and has no active window.
@@ -33,8 +35,12 @@ Answer MsgBox(const QString& prompt, qint32 style, const QString& title, const Q
     box.setDefaultButton(style & CancelIsDefault ? QMessageBox::Cancel : QMessageBox::Ok);
     box.setInformativeText(reason);
     box.setTextFormat(Qt::PlainText);
-    for (QLabel* label : box.findChildren<QLabel*>())
+    for (QLabel* label : box.findChildren<QLabel*>()) {
         label->setTextFormat(Qt::PlainText);
+        // Around a short prompt the box would be too narrow for its title.
+        if (label->text() == prompt)
+            label->setMinimumWidth(narrowestPrompt);
+    }
 
     // A question asked under the hourglass must still look as if it could be answered.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
