@@ -1,6 +1,6 @@
 #include "addin/tree_branch.h"
 
-#include "platform/com/values.h"
+#include "editor/command_support.h"
 #include "platform/forms/clipboard.h"
 #include "resources/images.h"
 #include "services/ui_text_table.h"
@@ -14,18 +14,16 @@ using MZERavoRidadHirarchFunc::OpenAndMoveFirst;
 constexpr host::NodeFlags folderFlags{-1, -1, -1};
 constexpr host::NodeFlags recordFlags{0, -1, 0};
 
-void AddFolder(frmTabGrid& frm, const QString& prefix, ResourceId caption, const QString& imageKey)
+void AddFolder(frmTabGrid& frm, ClassKind kind, ResourceId caption)
 {
-    frm.Host().AddNode(rootKey, GetResString(caption), MakeKey(prefix, 0), {}, imageKey, folderFlags, 0);
+    frm.Host().AddNode(rootKey, GetResString(caption), MakeKey(kind.keyPrefix, 0), {}, kind.imageKey,
+                       folderFlags, 0);
 }
 
-void AddRecords(frmTabGrid& frm, const QString& prefix, data::Recordset& rs, const QString& imageKey)
+void AddRecords(frmTabGrid& frm, ClassKind kind, data::Recordset& rs)
 {
-    for (; rs.HasRecord(); rs.MoveNext()) {
-        const QString name = com::ToText(rs["Name"].Value());
-        frm.Host().AddNode(MakeKey(prefix, 0), data::ShownText(name),
-                           MakeKey(prefix, com::ToInt32(rs["ID"].Value())), {}, imageKey, recordFlags, 0);
-    }
+    for (; rs.HasRecord(); rs.MoveNext())
+        AddClassNode(frm, kind, rs, recordFlags);
 }
 
 } // namespace
@@ -49,16 +47,16 @@ void AddRootNode(host::HostAddInObject& studio)
 void FillUserClassTree(data::Recordset& rs, frmTabGrid& frm)
 {
     OpenAndMoveFirst(rs);
-    AddFolder(frm, userClassPrefix, text::UserClassesNode, resources::icoUserClass);
-    AddRecords(frm, userClassPrefix, rs, resources::icoUserClass);
+    AddFolder(frm, userClasses, text::UserClassesNode);
+    AddRecords(frm, userClasses, rs);
     rs.Close();
 }
 
 void FillRightsClassTree(data::Recordset& rs, frmTabGrid& frm)
 {
-    AddFolder(frm, rightsClassPrefix, text::RightsClassesNode, resources::icoRightsClass);
+    AddFolder(frm, rightsClasses, text::RightsClassesNode);
     OpenAndMoveFirst(rs);
-    AddRecords(frm, rightsClassPrefix, rs, resources::icoRightsClass);
+    AddRecords(frm, rightsClasses, rs);
 }
 
 } // namespace MDivuzivTree

@@ -48,11 +48,16 @@ bool ConfirmDeletion(frmTabGrid& frm, ResourceId question)
                forms::Answer::Ok;
 }
 
-void AddClassNode(frmTabGrid& frm, ClassKind kind, data::Recordset& rs)
+void AddClassNode(frmTabGrid& frm, ClassKind kind, data::Recordset& rs, host::NodeFlags flags)
 {
-    frm.Host().AddNode(MakeKey(kind.keyPrefix, 0), data::ShownText(rs["Name"].Value()),
-                       MakeKey(kind.keyPrefix, com::ToInt32(rs["ID"].Value())), {}, kind.imageKey, {0, 0, 0},
-                       0);
+    frm.Host().AddNode(MakeKey(kind.keyPrefix, 0), data::ShownText(com::ToText(rs["Name"].Value())),
+                       MakeKey(kind.keyPrefix, com::ToInt32(rs["ID"].Value())), {}, kind.imageKey, flags, 0);
+}
+
+void ForgetTexts(ADODesigner& ado)
+{
+    CloseRecordset(ado.rsIdxGroups);
+    CloseRecordset(ado.rsIdxTexts);
 }
 
 bool FindShownClass(frmTabGrid& frm, data::Recordset& rs)

@@ -3,6 +3,7 @@
 // What the commands on user classes, users and rights classes have in common.
 
 #include "editor/editor_window.h"
+#include "resources/images.h"
 #include "resources/text_ids.h"
 
 /// The base name with the lowest number from 1 that no record of the table has in any of the
@@ -19,8 +20,14 @@ struct ClassKind {
     const char* imageKey;
 };
 
-/// Adds the node of the record that `rs` stands on.
-void AddClassNode(frmTabGrid& frm, ClassKind kind, data::Recordset& rs);
+inline constexpr ClassKind userClasses{MDivuzivTree::userClassPrefix, resources::icoUserClass};
+inline constexpr ClassKind rightsClasses{MDivuzivTree::rightsClassPrefix, resources::icoRightsClass};
+
+/// Adds the node of the record that `rs` stands on; throws when the record has no name.
+void AddClassNode(frmTabGrid& frm, ClassKind kind, data::Recordset& rs, host::NodeFlags flags = {0, 0, 0});
+
+/// Closes the recordsets of the text tables: what an earlier command read may be out of date by now.
+void ForgetTexts(ADODesigner& ado);
 
 /// Reads `rs` afresh and goes to the record of the node shown. When another program has deleted
 /// that record, its node goes too and the result is false.

@@ -3,15 +3,12 @@
 #include "dialogs/rights_class_driver.h"
 #include "dialogs/rights_list.h"
 #include "editor/command_support.h"
-#include "resources/images.h"
 #include "services/mouse_pointer.h"
 
 using namespace MDivuzivTree;
 using namespace MZERavoRidadHirarchFunc;
 
 namespace {
-
-constexpr ClassKind rightsClasses{rightsClassPrefix, resources::icoRightsClass};
 
 void NewRightsClass(frmTabGrid& frm, data::Recordset& rs)
 {
@@ -26,9 +23,7 @@ void EditRightsClass(frmTabGrid& frm, data::Recordset& rs)
 {
     if (!FindShownClass(frm, rs))
         return;
-    // The texts of the rights that an earlier command read may be out of date by now.
-    CloseRecordset(frm.ADO().rsIdxGroups);
-    CloseRecordset(frm.ADO().rsIdxTexts);
+    ForgetTexts(frm.ADO());
     EditShownClass(frm, rightsClasses, rs, MRightsClass::EditRightsClass);
 }
 

@@ -5,7 +5,6 @@
 #include "dialogs/user_class_driver.h"
 #include "editor/command_support.h"
 #include "platform/data/transaction.h"
-#include "resources/images.h"
 #include "services/mouse_pointer.h"
 
 #include <QScopeGuard>
@@ -14,8 +13,6 @@ using namespace MDivuzivTree;
 using namespace MZERavoRidadHirarchFunc;
 
 namespace {
-
-constexpr ClassKind userClasses{userClassPrefix, resources::icoUserClass};
 
 /// Goes to the runtime-name row of the current class, if it has one.
 bool FindTextRow(ADODesigner& ado, qint32 groupId)
@@ -88,9 +85,7 @@ void frmTabGrid::mnuUserClassFunc(RecordCommand Index)
     // The menu bar can be used while a cell is being edited.
     VerifyAdds();
 
-    // What an earlier command read may be out of date by now.
-    CloseRecordset(ADO().rsIdxGroups);
-    CloseRecordset(ADO().rsIdxTexts);
+    ForgetTexts(ADO());
     const qint32 groupId = FindTextGroup(ADO().rsIdxGroups, RuntimeNamesGroup).value_or(0);
 
     switch (Index) {

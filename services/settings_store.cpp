@@ -122,8 +122,9 @@ void CInit::LoadItemsFromIni(CInitItems& level, const QString& prefix)
         ForEachLeaf(item, prefix + item.Name, [this](const SettingPath& key, CInitItem& leaf) {
             const QString defaultText = FormatValue(leaf.val);
             const QVariant stored = ParseValue(ReadIniValue(key, defaultText));
-            m_defaults[key.toCaseFolded()] = ParseValue(defaultText);
-            leaf.val = IsUsable(stored, leaf.val) ? stored : ParseValue(defaultText);
+            const QVariant defaultValue = ParseValue(defaultText);
+            m_defaults[key.toCaseFolded()] = defaultValue;
+            leaf.val = IsUsable(stored, leaf.val) ? stored : defaultValue;
         });
     }
 }

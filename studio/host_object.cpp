@@ -11,11 +11,6 @@ namespace studio {
 
 namespace {
 
-QString KeyOf(const QTreeWidgetItem& item)
-{
-    return item.data(0, ProjectTree::KeyRole).toString();
-}
-
 void CollectKeys(const QTreeWidgetItem& item, qint32 depth, QStringList& keys)
 {
     for (int i = 0; depth > 0 && i < item.childCount(); ++i) {
@@ -57,8 +52,8 @@ void HostObject::Describe(QTreeWidgetItem& item, const QString& text, const QStr
 {
     item.setText(0, text);
     item.setIcon(0, m_images.value(imageKey));
-    item.setData(0, ProjectTree::KeyRole, key);
-    item.setData(0, ProjectTree::TagRole, tag);
+    item.setData(0, KeyRole, key);
+    item.setData(0, TagRole, tag);
     m_nodes.insert(key, &item);
 }
 
@@ -148,7 +143,7 @@ void HostObject::GetSelectedNode(QString& text, QString& key, QString& tag)
     const QTreeWidgetItem* item = m_tree.SelectedNode();
     text = item ? item->text(0) : QString();
     key = item ? KeyOf(*item) : QString();
-    tag = item ? item->data(0, ProjectTree::TagRole).toString() : QString();
+    tag = item ? TagOf(*item) : QString();
     m_tree.NoteShown(key);
 }
 

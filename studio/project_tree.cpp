@@ -26,8 +26,7 @@ void ProjectTree::Report(Member member, const QTreeWidgetItem* item, Arguments&&
 {
     if (!m_addIn || !item)
         return;
-    const com::Result result = (m_addIn->*member)(item->text(0), item->data(0, KeyRole).toString(),
-                                                  item->data(0, TagRole).toString(), arguments...);
+    const com::Result result = (m_addIn->*member)(item->text(0), KeyOf(*item), TagOf(*item), arguments...);
     if (result.Failed())
         forms::MsgBox(result.Message());
 }
@@ -35,7 +34,7 @@ void ProjectTree::Report(Member member, const QTreeWidgetItem* item, Arguments&&
 void ProjectTree::ReportClick(const QTreeWidgetItem* item)
 {
     if (item)
-        NoteShown(item->data(0, KeyRole).toString());
+        NoteShown(KeyOf(*item));
     Report(&AddIn::NodeClick, item);
 }
 

@@ -6,13 +6,23 @@
 
 namespace studio {
 
+/// The roles under which a tree item holds what the add-in knows it by.
+enum NodeRole { KeyRole = Qt::UserRole, TagRole };
+
+inline QString KeyOf(const QTreeWidgetItem& item)
+{
+    return item.data(0, KeyRole).toString();
+}
+
+inline QString TagOf(const QTreeWidgetItem& item)
+{
+    return item.data(0, TagRole).toString();
+}
+
 /// The project tree. It tells the add-in what the engineer does with the nodes, and shows the
 /// failures that come back. What the add-in itself does to the nodes raises no event.
 class ProjectTree : public QTreeWidget {
 public:
-    /// The roles under which an item holds what the add-in knows it by.
-    enum Role { KeyRole = Qt::UserRole, TagRole };
-
     explicit ProjectTree(QWidget* parent);
 
     /// Null ends the reporting.

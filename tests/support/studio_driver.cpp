@@ -272,7 +272,7 @@ void StudioDriver::Choose(const QString& title, const QString& tool)
 QTreeWidgetItem& StudioDriver::Node(const QString& key) const
 {
     for (QTreeWidgetItemIterator node(&m_studio->Tree()); *node; ++node) {
-        if ((*node)->data(0, studio::ProjectTree::KeyRole) == key)
+        if (studio::KeyOf(**node) == key)
             return **node;
     }
     Fail("there is no node " + key);
@@ -290,7 +290,7 @@ QStringList StudioDriver::NodesUnder(const QString& key) const
 QString StudioDriver::SelectedKey() const
 {
     const QTreeWidgetItem* node = m_studio->Tree().SelectedNode();
-    return node ? node->data(0, studio::ProjectTree::KeyRole).toString() : QString();
+    return node ? studio::KeyOf(*node) : QString();
 }
 
 QPoint StudioDriver::NodePoint(const QString& key) const
