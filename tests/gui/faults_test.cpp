@@ -1,9 +1,12 @@
+#include "platform/forms/message_box.h"
 #include "tests/support/studio_test.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QTimer>
 
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -29,7 +32,7 @@ protected:
         DoubleClickNode("USR0");
         Quit();
         // The dialogs opened unasked here, and were closed.
-        TakeProblems();
+        EXPECT_THAT(TakeProblems().filter("does not fit"), IsEmpty());
     }
 
     static QByteArray Scrambled(QByteArray bytes, unsigned seed, int changes)
@@ -238,4 +241,24 @@ TEST_F(Faults, AwkwardNamesAndPathsAreShownAndStoredAsTheyAre)
                   "SELECT c.Name, u.Name FROM TusrUserClasses c JOIN TusrUsers u USING (ID) WHERE ID = 1"),
               name + '|' + name);
     EXPECT_TRUE(QFile::exists(folder + "/PXEditors.ini"));
+}
+
+TEST_F(Faults, AMessageBoxIsWholeAndOnTheScreenWhateverItsTexts)
+{
+    const QString longPath = "Not found: " + QString("/a_folder_of_the_plant").repeated(12) + "/Plant.pxs";
+    const QString longName = "Not found: " + QString(250, 'W') + ".pxs";
+    const QString sentences = QString("The project refuses the change. ").repeated(12);
+    const std::pair<QString, QString> cases[] = {{"No", ""},        {longPath, ""},       {longName, ""},
+                                                 {sentences, ""},   {"No", longPath},     {"No", longName},
+                                                 {"No", sentences}, {longName, longName}, {longName, "Why"}};
+    Open();
+    for (const auto& [prompt, reason] : cases) {
+        QTimer::singleShot(0, this, [this] {
+            const int width = QApplication::activeModalWidget()->width();
+            EXPECT_GE(width, 240) << "no room for the title";
+            EXPECT_LE(width, Studio().screen()->size().width());
+        });
+        forms::MsgBox(prompt, forms::InformationIcon, {}, reason);
+        EXPECT_EQ(TakeMessages().join("").remove(u'\u200B'), prompt);
+    }
 }

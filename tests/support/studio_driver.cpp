@@ -1,6 +1,7 @@
 #include "tests/support/studio_driver.h"
 
 #include "studio/installation.h"
+#include "tests/support/text_fit.h"
 
 #include <QDialog>
 #include <QHeaderView>
@@ -93,6 +94,12 @@ void StudioDriver::Settle()
         ActivateFrontWindow();
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // After every step, because a dialog may have turned to another page.
+    if (const QWidget* window = QApplication::activeModalWidget()) {
+        for (const QString& text : ClippedTexts(*window))
+            m_problems << "a text does not fit: " + text;
+        m_problems.removeDuplicates();
     }
 }
 

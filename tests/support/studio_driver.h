@@ -80,7 +80,8 @@ public:
     /// The message boxes since the last call.
     std::vector<Message> TakeMessageBoxes() { return std::exchange(m_messages, {}); }
     QStringList TakeMessages();
-    /// Dialogs that came unasked or not at all, and errors inside WhenOpens.
+    /// Dialogs that came unasked or not at all, texts cut off in a box or dialog, and errors inside
+    /// WhenOpens.
     QStringList TakeProblems();
 
 private:
