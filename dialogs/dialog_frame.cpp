@@ -4,11 +4,11 @@
 #include "platform/forms/help.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/twips.h"
+#include "platform/forms/window_system.h"
 #include "services/ui_text_table.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 namespace {
 constexpr int buttonWidth = 1335;
@@ -80,8 +80,7 @@ void DialogFrame::CentreOnOwner()
     adjustSize();
     QRect place = rect();
     place.moveCenter(m_owner->mapToGlobal(m_owner->rect().center()));
-    constexpr QMargins windowFrame(8, 40, 8, 40);
-    const QRect room = m_owner->screen()->availableGeometry().marginsRemoved(windowFrame);
+    const QRect room = forms::RoomOnScreen(*m_owner);
     move(std::max(room.left(), std::min(place.left(), room.right() - place.width())),
          std::max(room.top(), std::min(place.top(), room.bottom() - place.height())));
 }

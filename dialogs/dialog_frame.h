@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/field_binding.h"
+#include "platform/forms/text_box.h"
 #include "resources/help_contexts.h"
 #include "services/record_utilities.h"
 

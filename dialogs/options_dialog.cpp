@@ -55,7 +55,7 @@ QWidget* FConfigEditor::BuildCommonPage()
     chkDelQuestion = CreateWithCaption<QCheckBox>(page, "chkDelQuestion", text::OptionsRequestOnDelete);
     chkShowStatusBar = CreateWithCaption<QCheckBox>(page, "chkShowStatusBar", text::OptionsShowStatusBar);
     auto* lblEditorFont = CreateWithCaption<QLabel>(page, "lblEditorFont", text::OptionsFont);
-    txtEditorFont = Create<QLineEdit>(page, "txtEditorFont");
+    txtEditorFont = Create<forms::TextBox>(page, "txtEditorFont");
     auto* cmdEditorFont = Create<QPushButton>(page, "cmdEditorFont");
 
     m_editorFont = std::make_unique<forms::Font>(txtEditorFont);

@@ -8,7 +8,7 @@ FRightsClass::FRightsClass(QWidget& owner)
 {
     auto* fraRights = CreateWithCaption<QGroupBox>(this, "fraRights", text::RightsClassRights, help::Rights);
     auto* lblName = CreateWithCaption<QLabel>(fraRights, "lblName", text::RightsClassName);
-    txtName = Create<QLineEdit>(fraRights, "txtName", help::Name);
+    txtName = Create<forms::TextBox>(fraRights, "txtName", help::Name);
     auto* Label1 = CreateWithCaption<QLabel>(fraRights, "Label1", text::RightsClassRights);
     lstRights = Create<RightsListBox>(fraRights, "lstRights", help::Rights);
     lstRights->setMinimumSize(340, 340);

@@ -5,6 +5,8 @@
 
 #include <QShowEvent>
 
+using forms::TextBox;
+
 namespace {
 
 // In twips.
@@ -41,6 +43,11 @@ FUserClass::FUserClass(QWidget& owner)
 
     for (const int index : {RightsPage, LevelPage})
         connect(txtName[index], &QLineEdit::textChanged, this, [this, index] { txtName_Change(index); });
+    // Turning the page moves the focus into a box, but unlike Tab does not always select its text.
+    connect(tab, &QTabWidget::currentChanged, this, [this] {
+        if (auto* box = qobject_cast<QLineEdit*>(focusWidget()))
+            box->selectAll();
+    });
 }
 
 template <class Control>
@@ -62,10 +69,10 @@ QLabel* FUserClass::PlaceLabel(Page page, const QString& name, ResourceId captio
 void FUserClass::BuildRightsPage()
 {
     constexpr Page page = RightsPage;
-    txtName[page] = Place<QLineEdit>(page, "txtName(0)", help::Name, {1890, 450, 4815, 315});
-    txtRuntimeName[page] = Place<QLineEdit>(page, "txtRuntimeName(0)", help::Name, {1890, 840, 4815, 315});
+    txtName[page] = Place<TextBox>(page, "txtName(0)", help::Name, {1890, 450, 4815, 315});
+    txtRuntimeName[page] = Place<TextBox>(page, "txtRuntimeName(0)", help::Name, {1890, 840, 4815, 315});
     lstRights = Place<RightsListBox>(page, "lstRights", help::Rights, {1890, 1260, 4815, 5235});
-    txtComment[page] = Place<QLineEdit>(page, "txtComment(0)", help::Comment, {1890, 6600, 4815, 315});
+    txtComment[page] = Place<TextBox>(page, "txtComment(0)", help::Comment, {1890, 6600, 4815, 315});
 
     PlaceLabel(page, "lblName(0)", text::UserClassName, {450, 495, 1335, 225}, txtName[page]);
     PlaceLabel(page, "lblRuntimeName(0)", text::UserClassRuntimeName, {450, 885, 1335, 225},
@@ -77,11 +84,11 @@ void FUserClass::BuildRightsPage()
 void FUserClass::BuildLevelPage()
 {
     constexpr Page page = LevelPage;
-    txtName[page] = Place<QLineEdit>(page, "txtName(1)", help::Name, {1890, 480, 4815, 315});
-    txtRuntimeName[page] = Place<QLineEdit>(page, "txtRuntimeName(1)", help::Name, {1890, 960, 4815, 315});
+    txtName[page] = Place<TextBox>(page, "txtName(1)", help::Name, {1890, 480, 4815, 315});
+    txtRuntimeName[page] = Place<TextBox>(page, "txtRuntimeName(1)", help::Name, {1890, 960, 4815, 315});
     txtAuthorization =
-        Place<QLineEdit>(page, "txtAuthorization", help::AuthorizationLevel, {1890, levelBoxTop, 765, 315});
-    txtComment[page] = Place<QLineEdit>(page, "txtComment(1)", help::Comment, {1890, 1860, 4815, 315});
+        Place<TextBox>(page, "txtAuthorization", help::AuthorizationLevel, {1890, levelBoxTop, 765, 315});
+    txtComment[page] = Place<TextBox>(page, "txtComment(1)", help::Comment, {1890, 1860, 4815, 315});
 
     PlaceLabel(page, "lblName(1)", text::UserClassName, {60, 525, 1695, 225}, txtName[page]);
     PlaceLabel(page, "lblRuntimeName(1)", text::UserClassRuntimeName, {450, 1005, 1335, 225},
@@ -94,12 +101,11 @@ void FUserClass::BuildLevelPage()
 void FUserClass::BuildExtendedPage()
 {
     constexpr Page page = ExtendedPage;
-    txtAutoLogOff = Place<QLineEdit>(page, "txtAutoLogOff", help::AutoLogOff, {4470, 480, 735, 315});
+    txtAutoLogOff = Place<TextBox>(page, "txtAutoLogOff", help::AutoLogOff, {4470, 480, 735, 315});
     chkPermitDelete = Place<QCheckBox>(page, "chkPermitDelete", help::PermitDelete, {4470, 900, 255, 375});
-    txtRenewPassword =
-        Place<QLineEdit>(page, "txtRenewPassword", help::RenewPassword, {4470, 1320, 735, 315});
+    txtRenewPassword = Place<TextBox>(page, "txtRenewPassword", help::RenewPassword, {4470, 1320, 735, 315});
     txtInvalidateAfterFailedLogOns =
-        Place<QLineEdit>(page, "txtInvalidateAfterFailedLogOns", help::FailedLogOns, {4470, 1800, 735, 315});
+        Place<TextBox>(page, "txtInvalidateAfterFailedLogOns", help::FailedLogOns, {4470, 1800, 735, 315});
 
     PlaceLabel(page, "lblAutoLogOff", text::UserClassAutoLogOff, {420, 525, 3975, 225}, txtAutoLogOff);
     PlaceLabel(page, "Label1", text::UserClassPermitDelete, {420, 975, 3975, 225}, chkPermitDelete);

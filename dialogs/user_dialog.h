@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/dialog_frame.h"
+#include "dialogs/password_box.h"
 
 /// One user. A typed password never leaves the dialog; only its digest does, as PasswordID.
 class FUser : public RecordDialog {
@@ -17,19 +18,16 @@ public:
 
     QLineEdit* txtLogInName;
     QLineEdit* txtName;
-    QLineEdit* txtPassword;
+    PasswordBox* txtPassword;
     QLineEdit* txtCode;
     QComboBox* cmbUserState;
     QLineEdit* txtComment;
 
 private:
     bool CheckInput() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void txtPassword_Change();
     /// The login name or the code has changed, and the digest depends on both.
     void DropPassword();
-    /// Whether the password box holds a text of ours rather than something typed.
-    bool ShowsStandIn() const { return txtPassword->echoMode() == QLineEdit::Normal; }
 
     qint32 m_passwordID = 0;
 };

@@ -117,6 +117,10 @@ void frmTabGrid::ConnectEvents()
     On(m_tdbU, &Grid::MouseDown, &frmTabGrid::tdbU_MouseDown);
     On(m_tdbU, &Grid::MouseMove, &frmTabGrid::tdbU_MouseMove);
     On(m_tdbU, &Grid::DblClick, &frmTabGrid::tdbU_DblClick);
+
+    // An activation reads the rows again and brings the stored column widths back.
+    connect(this, &frmTabGrid::ActivationBegins, m_tdbU, &Grid::HoldTargets);
+    connect(this, &frmTabGrid::ActivationEnds, m_tdbU, &Grid::ReleaseTargets);
 }
 
 host::HostAddInObject& frmTabGrid::Host() const

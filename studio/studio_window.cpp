@@ -2,6 +2,7 @@
 
 #include "platform/com/ui_language.h"
 #include "platform/forms/message_box.h"
+#include "platform/forms/window_system.h"
 #include "platform/host/paths.h"
 #include "studio/event_loops.h"
 #include "studio/host_object.h"
@@ -11,7 +12,6 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenuBar>
-#include <QScreen>
 #include <QSplitter>
 
 namespace studio {
@@ -38,7 +38,7 @@ StudioWindow::StudioWindow(QString project) : m_project(std::move(project))
     splitter->setSizes({260, 1020});
     setCentralWidget(splitter);
 
-    resize(preferredSize.boundedTo(screen()->availableSize()));
+    resize(preferredSize.boundedTo(forms::RoomOnScreen(*this).size()));
     m_hostObject = com::Ptr<host::HostAddInObject>(new HostObject(*m_tree, *m_editorArea));
 }
 

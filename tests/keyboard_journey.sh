@@ -38,7 +38,7 @@ quit_studio() {
     wait "$pid"
 }
 
-Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 wait_until test -s "$work/display"
 export DISPLAY=:$(<"$work/display")
 openbox --sm-disable --startup "touch '$work/managed'" >/dev/null 2>&1 &
@@ -46,6 +46,11 @@ wait_until test -e "$work/managed"
 
 echo "Create a class in a new project"
 start_studio --new
+eval "$(xdotool getwindowfocus getwindowgeometry --shell)"
+if ((X + WIDTH > 1024 || Y + HEIGHT > 600)); then
+    echo "The studio's window reaches beyond the screen" >&2
+    exit 1
+fi
 xdotool key F8
 wait_until stored "SELECT Name FROM TusrUserClasses" "UserClass1"
 
@@ -74,6 +79,7 @@ in_studio
 quit_studio
 
 echo "Start again, go on with the same user, and check the file"
+sqlite3 "$project" "UPDATE TusrUsers SET Password = 77"
 start_studio
 xdotool key alt+F6 F9
 wait_until in_front "User"
@@ -81,6 +87,15 @@ xdotool key alt+c
 xdotool type "still here"
 xdotool key Return
 wait_until stored "SELECT Comment FROM TusrUsers" "still here"
+in_studio
+
+echo "Paste the selection over the mask, which must not have taken its place"
+xdotool key F9
+wait_until in_front "User"
+xdotool key alt+c
+xdotool type "secret42"
+xdotool key ctrl+a BackSpace alt+p ctrl+a ctrl+shift+Insert Return
+wait_until stored "SELECT hex(Comment), Password FROM TusrUsers" "00|346028557"
 in_studio
 quit_studio
 

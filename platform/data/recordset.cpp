@@ -133,7 +133,7 @@ bool Recordset::Find(const QString& field, const QVariant& value)
 
     if (index == rows.KeyField()) {
         if (!wanted.isValid() || !MoveTo(wanted.toLongLong()))
-            MoveToSlot(rows.SlotCount());
+            MovePastLast();
     } else {
         int slot = 0;
         while (slot < rows.SlotCount() && !(rows.IsVisible(slot) && rows.Holds(slot, index, wanted)))

@@ -58,6 +58,7 @@ public:
     void MoveFirst() { MoveFrom(-1, +1); }
     void MoveLast() { MoveFrom(Rows().SlotCount(), -1); }
     void MoveNext() { MoveFrom(m_slot, +1); }
+    void MovePastLast() { MoveToSlot(Rows().SlotCount()); }
 
     /// Goes to the first record whose field holds `value`, or past the last one and gives false.
     bool Find(const QString& field, const QVariant& value);

@@ -18,6 +18,15 @@ constexpr int cornerGrip = 16;
 constexpr int minimizedWidth = 480;
 constexpr int largestSide = 16384;
 constexpr QSize smallestSize(160, TitleBar::barHeight + 2 * borderWidth);
+/// A window manager activates first and passes the click on a moment later. Nobody aims at a new
+/// picture as fast as this.
+constexpr std::chrono::milliseconds longestClickDelay(250);
+
+bool EndsAnInput(const QEvent& event)
+{
+    return event.type() == QEvent::MouseButtonRelease || event.type() == QEvent::KeyRelease ||
+           event.type() == QEvent::Wheel;
+}
 
 int CheckedSide(float twips)
 {
@@ -69,6 +78,9 @@ ChildWindow::ChildWindow() : m_titleBar(new TitleBar(this))
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* focus) { FollowFocus(focus); });
     qApp->installEventFilter(this);
+
+    m_awaitingClick.setSingleShot(true);
+    connect(&m_awaitingClick, &QTimer::timeout, this, &ChildWindow::ActivationEnds);
 }
 
 ChildWindow::~ChildWindow()
@@ -234,8 +246,13 @@ void ChildWindow::FollowFocus(QWidget* focus)
     if (focus && focus->window()->windowType() == Qt::Popup)
         return;
 
+    // So does a menu bar; only the window's own one leads into it.
     const bool inside = Contains(focus);
-    if (inside && focus != this && !qobject_cast<QMenuBar*>(focus))
+    const bool inMenuBar = qobject_cast<QMenuBar*>(focus);
+    if (inMenuBar && !inside)
+        return;
+
+    if (inside && focus != this && !inMenuBar)
         m_lastFocus = focus;
     if (inside == m_active)
         return;
@@ -244,7 +261,11 @@ void ChildWindow::FollowFocus(QWidget* focus)
     m_titleBar->SetActive(inside);
     const Activation entering = QApplication::mouseButtons() ? WA_CLICKACTIVE : WA_ACTIVE;
     const qint32 wParam = (inside ? entering : WA_INACTIVE) | (m_state == Minimized ? 1 << 16 : 0);
+    if (inside)
+        emit ActivationBegins();
     ShowErrorsOf([&] { SendMessage(hWnd(), WM_ACTIVATE, wParam, 0); });
+    if (inside)
+        m_awaitingClick.start(longestClickDelay);
 }
 
 qint32 ChildWindow::DefaultProcedure(WindowHandle window, qint32 message, qint32 wParam, qint32)
@@ -262,6 +283,10 @@ bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
     // A click on a part that takes no focus (title bar, menu bar, status bar) activates too.
     if (event->type() == QEvent::MouseButtonPress && !m_active && Contains(qobject_cast<QWidget*>(watched)))
         Activate();
+    if (m_awaitingClick.isActive() && EndsAnInput(*event)) {
+        m_awaitingClick.stop();
+        emit ActivationEnds();
+    }
     return false;
 }
 

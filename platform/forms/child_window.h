@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QPointer>
+#include <QTimer>
 
 #include <optional>
 
@@ -59,6 +60,13 @@ public:
     void SetNormalRect(const QRect& rect);
     void PlaceInto(QWidget* parent);
 
+signals:
+    /// The window is about to be activated. A click that causes this reaches its control only
+    /// afterwards, when the activation may have changed what is shown.
+    void ActivationBegins();
+    /// That click has been delivered, or there was none.
+    void ActivationEnds();
+
 protected:
     /// `client` fills the window below the title bar. The first activation focuses `firstControl`.
     void SetClient(QWidget* client, QWidget* firstControl);
@@ -103,6 +111,7 @@ private:
     QRect m_normalRect{0, 0, 400, 200};
     quint32 m_style = 0;
     bool m_active = false;
+    QTimer m_awaitingClick; ///< runs from an activation until ActivationEnds
     std::optional<Drag> m_drag;
 };
 

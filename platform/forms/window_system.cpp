@@ -4,6 +4,7 @@
 #include "platform/forms/child_window.h"
 
 #include <QPointer>
+#include <QScreen>
 
 namespace forms {
 
@@ -98,6 +99,13 @@ QRect GetWindowRect(WindowHandle window)
 void MoveWindow(WindowHandle window, const QRect& rect)
 {
     ChildOf(window).SetNormalRect(rect);
+}
+
+QRect RoomOnScreen(const QWidget& widget)
+{
+    // The frame's real size is known only once the window is shown.
+    constexpr QMargins windowFrame(8, 40, 8, 40);
+    return widget.screen()->availableGeometry().marginsRemoved(windowFrame);
 }
 
 } // namespace forms

@@ -46,4 +46,8 @@ QRect GetWindowRect(WindowHandle window);
 /// In pixels from the parent's top left corner.
 void MoveWindow(WindowHandle window, const QRect& rect);
 
+/// The part of the widget's screen in which a top-level window lies whole, with room for the frame
+/// that the window manager will put around it.
+QRect RoomOnScreen(const QWidget& widget);
+
 } // namespace forms

@@ -90,6 +90,18 @@ TEST_F(Classes, AUserClassIsEditedByKeyboardAndTheTreeFollows)
     EXPECT_EQ(Focus(), "projectTree");
 }
 
+TEST_F(Classes, TurningThePageSelectsTheTextOfTheBoxThatGetsTheFocus)
+{
+    Open();
+    for (const char* keys : {"Ctrl+Tab", "Ctrl+Tab, End, Ctrl+Tab, Ctrl+Tab"}) {
+        EditUserClass([&] {
+            Press(keys);
+            Press("1, 5, Return");
+        });
+        EXPECT_EQ(Operators("AutoLogOffTime"), "15") << keys;
+    }
+}
+
 TEST_F(Classes, TheRuntimeNameFollowsTheNameUntilItHasATextOfItsOwn)
 {
     GiveSettings("CurrentLCID=1033");

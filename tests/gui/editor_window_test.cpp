@@ -12,6 +12,9 @@ protected:
     {
         return Grid().RightSplit().columnWidth(Grid().ColumnIndex(field));
     }
+
+    /// From 200 to 400 pixels, until the editor is activated again.
+    void WidenFullName() { Drag(*Grid().RightSplit().horizontalHeader(), {199, 8}, {200, 0}); }
 };
 
 } // namespace
@@ -70,6 +73,80 @@ TEST_F(EditorWindow, EnteringReadsTheUsersAgainAndKeepsTheEngineersPlace)
     ClickNode("USRC2");
     EXPECT_EQ(Grid().Row(), 0);
     EXPECT_THAT(Grid().SelBookmarks(), IsEmpty());
+}
+
+TEST_F(EditorWindow, AClickThatActivatesMeansTheCellThatWasDrawnUnderIt)
+{
+    const std::pair<const char*, std::function<void(QPoint)>> clicks[] = {
+        {"click", [this](QPoint at) { Click(Grid(), at); }},
+        {"double click", [this](QPoint at) { DoubleClick(Grid(), at); }},
+        {"right click",
+         [this](QPoint at) {
+             WhenOpens("mnuUser", [this] { Press("Esc"); });
+             Click(Grid(), at, Qt::RightButton);
+         }},
+        {"click from another window", [this](QPoint at) {
+             // The window manager activates the studio first, and passes the click on afterwards.
+             QApplication::setActiveWindow(&Studio());
+             Click(Grid(), at);
+         }}};
+    Open();
+    for (const auto& [way, click] : clicks) {
+        SCOPED_TRACE(way);
+        sql("UPDATE TusrUsers SET Password = 0; INSERT INTO TusrUsers (ID, ParentID, Name) VALUES (0, 1, "
+            "'x')");
+        ClickNode("USRC1");
+        ClickCell(0, "Name");
+        WidenFullName();
+        const QPoint at = CellPoint(2, "Password");
+        if (QString(way).endsWith("window"))
+            QApplication::setActiveWindow(nullptr);
+        else
+            Press("Alt+F6");
+        sql("DELETE FROM TusrUsers WHERE ID = 0");
+
+        click(at);
+        EXPECT_EQ(WidthOf("FullName"), 200);
+        Type("geheim99");
+        Press("Return");
+        EXPECT_EQ(sql("SELECT Name, Code FROM TusrUsers WHERE Password <> 0"), "jmueller|4712");
+    }
+}
+
+TEST_F(EditorWindow, AClickThatActivatesFollowsItsRecordOrDoesNothing)
+{
+    Open();
+    sql("DELETE FROM TusrUsers WHERE ID = 1");
+    WhenOpens("FUser", [this] {
+        EXPECT_EQ(TextOf("txtLogInName"), "tschulz");
+        Press("Esc");
+    });
+    DoubleClick(Grid(), CellPoint(5));
+
+    for (const QString field : {"", "Password"}) {
+        ClickNode("USRC1");
+        sql("DELETE FROM TusrUsers WHERE ID = (SELECT min(ID) FROM TusrUsers)");
+        const QString before = sql("SELECT * FROM TusrUsers");
+        DoubleClick(Grid(), CellPoint(0, field));
+        EXPECT_THAT(Grid().SelBookmarks(), IsEmpty());
+        Type("geheim99");
+        Press("Return");
+        EXPECT_EQ(sql("SELECT * FROM TusrUsers"), before);
+    }
+    Press("Down");
+    EXPECT_EQ(Grid().Row(), 0);
+}
+
+TEST_F(EditorWindow, EveryWayOfQuittingSavesTheDraggedWidths)
+{
+    for (const char* keys : {"Ctrl+Q", "Alt+F, Q", "Alt+F, Esc, Esc, Ctrl+Q"}) {
+        QFile::remove(settingsPath);
+        Open();
+        Press("Alt+F6");
+        WidenFullName();
+        Press(keys);
+        EXPECT_THAT(ReadFile(settingsPath), Has("(\"FullName\").Width=6000\n")) << keys;
+    }
 }
 
 TEST_F(EditorWindow, LayoutAndLanguageComeBackAfterRestartsWithoutDrifting)

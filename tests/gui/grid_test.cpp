@@ -75,6 +75,32 @@ TEST_F(UserGrid, CellsAreEditedWithTheKeyboard)
     EXPECT_EQ(Focus(), "tdbU");
 }
 
+TEST_F(UserGrid, CellsAreCopiedAndPastedUpToTheFirstLineBreak)
+{
+    Open();
+    ClickCell(1, "FullName");
+    Press("Ctrl+C, Up, Ctrl+V, Return");
+    EXPECT_EQ(Anna("FullName"), "Jonas Müller");
+
+    for (const char* nothing : {"", "\r\n"}) {
+        Paste(nothing);
+        EXPECT_FALSE(Grid().EditActive());
+        Press("F2, Ctrl+V, Return");
+        EXPECT_EQ(Anna("FullName"), "Jonas Müller");
+    }
+
+    ClickCell(0, "Password");
+    Paste("secret\r\n");
+    Press("Ctrl+A, Ctrl+C, Return, Ctrl+C, F2, Ctrl+A, Ctrl+C, Esc");
+    EXPECT_EQ(Anna("Password"), annaSecret42);
+    EXPECT_EQ(Clipboard(), "secret\r\n");
+
+    ClickCell(1, "Name");
+    Paste("anna\n");
+    Press("Return");
+    EXPECT_THAT(TakeMessages(), testing::Contains("Double Name"));
+}
+
 TEST_F(UserGrid, APasswordIsStoredOnlyAsItsDigest)
 {
     Open();
@@ -164,6 +190,8 @@ TEST_F(UserGrid, RowsAreSelectedWithShiftAndTheRecordSelectors)
     Press("Alt+F6, Shift+Up, Shift+Down, Shift+Down, Shift+Down");
     EXPECT_THAT(Grid().SelBookmarks(), ElementsAre(1, 2, 3));
     EXPECT_EQ(Grid().Row(), 3);
+    Press("Del, Backspace");
+    EXPECT_FALSE(Grid().EditActive());
 
     ClickCell(1, "Password");
     EXPECT_THAT(Grid().SelBookmarks(), IsEmpty());

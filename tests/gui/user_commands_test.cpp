@@ -1,6 +1,8 @@
 #include "tests/support/studio_test.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMimeData>
 
 namespace {
 
@@ -108,6 +110,59 @@ TEST_F(UserCommands, ThePasswordChangesOnlyWhenItOrWhatItDependsOnIsTouched)
         });
         EXPECT_EQ(First("Password, UserState"), stored) << keys;
     }
+}
+
+TEST_F(UserCommands, BoxesTakePastedOrDroppedTextUpToItsFirstLineBreak)
+{
+    const auto drop = [this](const QString& text) {
+        QMimeData dragged;
+        dragged.setText(text);
+        QDragEnterEvent enter({5, 5}, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+        QDropEvent release({5, 5}, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+        QApplication::sendEvent(&Find(Focus()), &enter);
+        QApplication::sendEvent(&Find(Focus()), &release);
+    };
+    const auto pasteByMenu = [this](const QString& text) {
+        QApplication::clipboard()->setText(text);
+        Click(Find(Focus()), {}, Qt::RightButton);
+        Press("P");
+    };
+    const std::function<void(const QString&)> ways[] = {[this](const QString& text) { Paste(text); },
+                                                        pasteByMenu, drop};
+    for (const auto& insert : ways) {
+        sql("UPDATE TusrUsers SET Name = 'x', Password = 77, Comment = 'a' || char(10) || 'b' WHERE ID = 1");
+        OpenGrid();
+        EditUser([&] {
+            for (const auto& [box, text] : {std::pair{"txtLogInName", "anna\r\n"},
+                                            {"txtName", " Anna B. \u2028Berta"},
+                                            {"txtCode", "42\r43"}}) {
+                Enter(box, "");
+                insert(text);
+            }
+            Press("Alt+P");
+            insert("secret\nmore");
+            Press("Return");
+        });
+        EXPECT_EQ(First("Name, FullName, Code, Password, Comment"), "anna| Anna B. |42|346028557|a\nb");
+    }
+}
+
+TEST_F(UserCommands, NeitherThePasswordNorItsStandInCanBeCopied)
+{
+    OpenGrid();
+    QApplication::clipboard()->setText("copied");
+    EditUser([this] {
+        for (const char* keys : {"Alt+P", "Alt+L, X, Alt+P", "A, B, C, D"}) {
+            Press(keys);
+            Press("Ctrl+A, Ctrl+C");
+            Click(Find("txtPassword"), {}, Qt::RightButton);
+            for (const QAction* action : QApplication::activePopupWidget()->actions())
+                EXPECT_FALSE(action->text().startsWith("&Copy") && action->isEnabled());
+            Press("Esc, Ctrl+A, Ctrl+X");
+            EXPECT_EQ(Clipboard(), "copied") << keys;
+        }
+        Press("Esc");
+    });
 }
 
 TEST_F(UserCommands, AShortPasswordOrATakenNameKeepsTheDialogOpen)

@@ -3,6 +3,7 @@
 #include "tests/support/project_test.h"
 #include "tests/support/studio_driver.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 
 /// A test of the built add-in in the studio. A message box that it has not looked at fails it.
@@ -27,6 +28,14 @@ protected:
     }
 
     QString TextOf(const QString& box) const { return Find<QLineEdit>(box).displayText(); }
+
+    static QString Clipboard() { return QApplication::clipboard()->text(); }
+
+    void Paste(const QString& text)
+    {
+        QApplication::clipboard()->setText(text);
+        Press("Ctrl+V");
+    }
 
     /// Presses keys that open a dialog or a context menu, and works it.
     void Through(const QString& keys, const QString& window, std::function<void()> work)

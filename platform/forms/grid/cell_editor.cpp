@@ -23,7 +23,7 @@ QIcon DropDownArrow(const QBrush& brush)
 } // namespace
 
 CellEditor::CellEditor(const Column& column, const QString& shownText, QWidget* parent)
-    : QLineEdit(parent), m_column(column), m_shownText(shownText)
+    : TextBox(parent), m_column(column), m_shownText(shownText)
 {
     setObjectName("cellEditor");
     setMaxLength(std::numeric_limits<int>::max());
@@ -94,14 +94,14 @@ void CellEditor::keyPressEvent(QKeyEvent* event)
         Touch();
     if (isReadOnly() && event->key() == Qt::Key_Space)
         return DropDown();
-    QLineEdit::keyPressEvent(event);
+    TextBox::keyPressEvent(event);
 }
 
 void CellEditor::mousePressEvent(QMouseEvent* event)
 {
     if (isReadOnly())
         return DropDown();
-    QLineEdit::mousePressEvent(event);
+    TextBox::mousePressEvent(event);
 }
 
 } // namespace forms

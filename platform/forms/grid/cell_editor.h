@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/forms/grid/column.h"
-
-#include <QLineEdit>
+#include "platform/forms/text_box.h"
 
 #include <optional>
 
@@ -15,7 +14,7 @@ struct CellEntry {
 };
 
 /// The box that floats over the cell being edited, with a drop-down list when the column has one.
-class CellEditor : public QLineEdit {
+class CellEditor : public TextBox {
     Q_OBJECT
 
 public:

@@ -79,8 +79,14 @@ public:
     void AddSelBookmark(data::Bookmark bookmark);
     void ClearSelection();
     bool IsRowSelected(int row) const;
-    /// What lies at a point given in twips.
+
+    // The mouse
+    /// What lay at a point, given in twips, when the last click began.
     Area PointAt(float x, float y) const;
+    /// Until ReleaseTargets, a click means the record and the column that are drawn under it now,
+    /// however rows and columns move in between.
+    void HoldTargets();
+    void ReleaseTargets() { m_holdingTargets = false; }
 
     // Editing
     bool EditActive() const { return m_editor != nullptr; }
@@ -128,9 +134,11 @@ private:
         int column = -1;
         bool operator==(const Place&) const = default;
     };
-    struct Hit {
+    /// Something that can be clicked, and where it was drawn.
+    struct Target {
+        QRect rect;
         Area area = Area::Nothing;
-        int row = -1;
+        std::optional<data::Bookmark> record;
         Place place;
     };
     /// Where the engineer was, kept while the rows are away.
@@ -148,6 +156,7 @@ private:
     /// All shown columns of both splits, from left to right.
     QList<Place> Places() const;
     Place CurrentCell() const;
+    QString CurrentText() const { return m_model.index(Row(), Col()).data().toString(); }
     void SetCurrentCell(Place place);
     void ShowRows(bool reopened);
     void RememberCurrentRow();
@@ -164,7 +173,11 @@ private:
     bool HandleNavigationKey(const QKeyEvent& event);
     bool HandleTab(int step);
     void Navigate(int row, Place place);
-    Hit HitAt(QPoint position) const;
+    void CopyCurrentCell();
+    QList<Target> DrawnTargets() const;
+    void TakeAim(const QMouseEvent& press);
+    Target TargetAt(QPoint position) const;
+    bool MoveToRecord(data::Bookmark record);
     void HandleMousePress(const QMouseEvent& event, QPoint position);
 
     forms::Font m_font{this};
@@ -180,6 +193,10 @@ private:
     Memory m_memory;
     RowSelection m_selection;
     Place m_place;
+
+    QList<Target> m_targets; ///< what the last click was aimed at
+    bool m_holdingTargets = false;
+    quint64 m_pressTime = 0;
 
     CellEditor* m_editor = nullptr;
     data::Bookmark m_editedRecord = 0;

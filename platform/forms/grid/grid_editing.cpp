@@ -26,8 +26,7 @@ void Grid::BeginEdit()
     m_editedRecord = *Bookmark();
     m_editedPlace = CurrentCell();
 
-    const QString shownText = m_model.index(Row(), Col()).data().toString();
-    m_editor = new CellEditor(Columns(Col()), shownText, CurrentSplit().viewport());
+    m_editor = new CellEditor(Columns(Col()), CurrentText(), CurrentSplit().viewport());
     m_editor->installEventFilter(this);
     connect(m_editor, &CellEditor::ItemChosen, this, [this] { ShowErrorsOf([this] { EndEdit(); }); });
     PlaceEditor();

@@ -5,6 +5,8 @@
 #include "platform/forms/message_box.h"
 #include "platform/forms/twips.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -23,12 +25,15 @@ bool OpensList(const QKeyEvent& event)
            (event.key() == Qt::Key_F4 && ShiftOf(event) == NoShift);
 }
 
+bool IsErasing(const QKeyEvent& event)
+{
+    return ShiftOf(event) == NoShift && (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete);
+}
+
 /// Whether the key changes the text of a cell, so that it opens the editor and goes on into it.
 bool IsTyping(const QKeyEvent& event)
 {
-    if (event.matches(QKeySequence::Paste))
-        return true;
-    if (ShiftOf(event) == NoShift && (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete))
+    if (IsErasing(event) || !TextBox::PastedBy(event).isEmpty())
         return true;
     // Ctrl and Alt together are AltGr on some systems, which types.
     const short commandKeys = ShiftOf(event) & (CtrlKey | AltKey);
@@ -84,6 +89,8 @@ bool Grid::eventFilter(QObject* watched, QEvent* event)
     if ((!isPress && type != QEvent::MouseMove) || qobject_cast<CellEditor*>(watched))
         return false;
     const auto& mouse = static_cast<const QMouseEvent&>(*event);
+    if (isPress)
+        TakeAim(mouse);
     const QPoint position = static_cast<QWidget*>(watched)->mapTo(this, mouse.pos());
     emit MouseMove(ButtonsOf(mouse.buttons()), ShiftOf(mouse), Twips(position.x()), Twips(position.y()));
 
@@ -127,6 +134,13 @@ bool Grid::HandleKeyPress(QKeyEvent& event)
         return HandleTab(ShiftOf(event) == ShiftKey || event.key() == Qt::Key_Backtab ? -1 : +1);
     if (m_editor)
         return HandleEditorKey(event);
+    if (event.matches(QKeySequence::Copy)) {
+        CopyCurrentCell();
+        return true;
+    }
+    // Whoever has selected rows means those, not one of their cells.
+    if (IsErasing(event) && !SelBookmarks().isEmpty())
+        return true;
 
     const bool opens = IsEnter(event) || event.key() == Qt::Key_F2 || OpensList(event);
     if (!opens && !IsTyping(event))
@@ -138,6 +152,12 @@ bool Grid::HandleKeyPress(QKeyEvent& event)
     else if (m_editor && !opens)
         static_cast<QObject*>(m_editor)->event(&event);
     return true;
+}
+
+void Grid::CopyCurrentCell()
+{
+    if (Row() >= 0 && Col() >= 0 && !Columns(Col()).Masked)
+        QApplication::clipboard()->setText(CurrentText());
 }
 
 bool Grid::HandleEditorKey(const QKeyEvent& event)
@@ -233,35 +253,77 @@ void Grid::Navigate(int row, Place place)
 
 // Mouse
 
-Grid::Hit Grid::HitAt(QPoint position) const
+QList<Grid::Target> Grid::DrawnTargets() const
 {
+    QList<Target> targets;
     for (int index = 0; index < std::ssize(m_splits); ++index) {
         const Split& split = *m_splits[index];
-        if (!split.geometry().contains(position))
-            continue;
-        const QPoint inCells = split.viewport()->mapFrom(this, position);
-        const int row = split.rowAt(inCells.y());
-        const int column = split.columnAt(inCells.x());
-        if (inCells.y() < 0)
-            return {};
-        if (row >= 0 && inCells.x() < 0)
-            return {Area::RecordSelector, row, CurrentCell()};
-        if (row >= 0 && column >= 0)
-            return {Area::Cell, row, {index, column}};
+        const QRect cells(split.viewport()->mapTo(this, QPoint()), split.viewport()->size());
+        const QList<int> columns = split.ShownColumns();
+        for (int row = split.rowAt(0); row >= 0 && row < m_model.rowCount(); ++row) {
+            const int top = cells.top() + split.rowViewportPosition(row);
+            if (top > cells.bottom())
+                break;
+            const data::Bookmark record = Rows()->BookmarkAt(row);
+            const auto rectOf = [&](int left, int width) {
+                return QRect(left, top, width, split.rowHeight(row));
+            };
+            targets << Target{rectOf(split.x(), cells.left() - split.x()), Area::RecordSelector, record, {}};
+            for (const int column : columns) {
+                const QRect cell =
+                    rectOf(cells.left() + split.columnViewportPosition(column), split.columnWidth(column));
+                targets << Target{cell & cells, Area::Cell, record, {index, column}};
+            }
+        }
     }
-    return {};
+    return targets;
+}
+
+void Grid::HoldTargets()
+{
+    m_targets = DrawnTargets();
+    m_holdingTargets = true;
+}
+
+/// The second half of a double click aims at what the first did, even if that has moved since.
+void Grid::TakeAim(const QMouseEvent& press)
+{
+    const bool secondHalf = press.type() == QEvent::MouseButtonDblClick &&
+                            press.timestamp() - m_pressTime <= quint64(QApplication::doubleClickInterval());
+    if (!m_holdingTargets && !secondHalf)
+        m_targets = DrawnTargets();
+    m_pressTime = press.timestamp();
+}
+
+Grid::Target Grid::TargetAt(QPoint position) const
+{
+    const auto found =
+        std::ranges::find_if(m_targets, [&](const Target& target) { return target.rect.contains(position); });
+    return found != m_targets.end() ? *found : Target();
 }
 
 Grid::Area Grid::PointAt(float x, float y) const
 {
-    return HitAt({Pixels(x), Pixels(y)}).area;
+    return TargetAt({Pixels(x), Pixels(y)}).area;
+}
+
+/// When the record is gone no row is current, so that what is typed next goes into no other record.
+bool Grid::MoveToRecord(data::Bookmark record)
+{
+    if (!Rows() || !Update())
+        return false;
+    if (const int row = Rows()->PositionOf(record); row >= 0)
+        return MoveToRow(row);
+    Rows()->MovePastLast();
+    ClearSelection();
+    return false;
 }
 
 void Grid::HandleMousePress(const QMouseEvent& event, QPoint position)
 {
-    const Hit hit = HitAt(position);
-    const bool wasCurrent = hit.row == Row() && hit.place == CurrentCell();
-    if (!(hit.row >= 0 ? MoveToRow(hit.row) : EndEdit()))
+    const Target hit = TargetAt(position);
+    const bool wasCurrent = hit.record == Bookmark() && hit.place == CurrentCell();
+    if (!EndEdit() || (hit.record && !MoveToRecord(*hit.record)))
         return;
     if (hit.area == Area::Cell)
         SetCurrentCell(hit.place);
@@ -285,7 +347,7 @@ void Grid::HandleMousePress(const QMouseEvent& event, QPoint position)
         ClearSelection();
         if (wasCurrent)
             BeginEdit();
-    } else if (hit.row >= 0 && !IsRowSelected(hit.row)) {
+    } else if (hit.record && !m_selection.Contains(*hit.record)) {
         // A context menu on this row must not act on rows that were selected somewhere else.
         ClearSelection();
     }
