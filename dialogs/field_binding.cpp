@@ -1,5 +1,7 @@
 #include "dialogs/field_binding.h"
 
+#include "platform/com/error.h"
+#include "platform/com/ui_language.h"
 #include "platform/com/values.h"
 #include "services/ui_text_table.h"
 
@@ -27,6 +29,17 @@ void SetCaption(QWidget& control, const QString& caption)
 double TypedNumber(const QString& text)
 {
     return com::LeadingNumber(text, com::NumberSyntax::Typed);
+}
+
+/// Dropping a change in silence would store the rest of the record, a digest perhaps, without it.
+void RequireUnchanged(const data::Field& field, const QLineEdit& box)
+{
+    if (box.text() == data::ShownText(field.Value()))
+        return;
+    throw com::Error(com::TypeMismatch,
+                     com::Localized("Das Feld \"%1\" hat einen Typ, der sich hier nicht ändern lässt.",
+                                    "The field \"%1\" has a type that cannot be changed here.")
+                         .arg(field.Name().Text()));
 }
 
 } // namespace
@@ -82,7 +95,7 @@ void TextBoxToField(const data::Field& field, const QLineEdit& box)
         return field.SetValue(data::StoredText(box.text()));
     case data::FieldType::YesNo:
     case data::FieldType::Other:
-        return;
+        return RequireUnchanged(field, box);
     }
 }
 

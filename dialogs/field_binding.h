@@ -20,7 +20,8 @@ void SetFormTexts(QWidget& window);
 void SetControlTexts(QWidget& control);
 
 void FieldToTextBox(const data::Field& field, QLineEdit& box);
-/// Converts by the field's type. A field that is neither a number nor a text is left as it is.
+/// Converts by the field's type. A field that is neither a number nor a text is left as it is;
+/// if its box has been changed, this throws.
 void TextBoxToField(const data::Field& field, const QLineEdit& box);
 /// Null leaves the box as it is.
 void FieldToCheckBox(const data::Field& field, QCheckBox& box);

@@ -31,7 +31,8 @@ void FillColumnLists(const Columns& columns, QListWidget& displayed, QListWidget
     displayed.clear();
     existing.clear();
     for (const forms::SplitColumn* column : columns) {
-        const QString name = column->DataField().isEmpty() ? column->Caption() : column->DataField();
+        const QString field = column->DataField().Text();
+        const QString name = field.isEmpty() ? column->Caption() : field;
         if (!inits.ParamExist(pathPrefix + '"' + name + "\").AllowSizing"))
             continue;
         if (!column->IsShown()) {

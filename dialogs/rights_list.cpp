@@ -111,7 +111,7 @@ RightsCollection FillRightsList(RightsListBox& list, RecordDialogOwner& frm)
     return collection;
 }
 
-std::optional<int> RightsWordOffset(const QString& fieldName)
+std::optional<int> RightsWordOffset(const data::FieldName& fieldName)
 {
     const auto found = std::find(rightsFields.begin(), rightsFields.end(), fieldName);
     if (found == rightsFields.end())

@@ -33,7 +33,7 @@ qint32 ListToRightsWord(const RightsListBox& list, const RightsCollection& colle
 /// Loads the project's rights and gives each a line in `list`.
 RightsCollection FillRightsList(RightsListBox& list, RecordDialogOwner& frm);
 /// The offset of the word in the field of that name; none for a field that is not a rights word.
-std::optional<int> RightsWordOffset(const QString& fieldName);
+std::optional<int> RightsWordOffset(const data::FieldName& fieldName);
 /// Stores the marked rights. Bits of rights that the list does not show stay as they are.
 void ListToRightsField(const data::Field& field, const RightsListBox& list,
                        const RightsCollection& collection);

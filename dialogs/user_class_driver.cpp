@@ -1,7 +1,10 @@
 #include "dialogs/user_class_driver.h"
 
 #include "dialogs/user_class_dialog.h"
+#include "platform/com/ui_language.h"
 #include "platform/data/transaction.h"
+#include "platform/host/project_settings.h"
+#include "services/ui_text_table.h"
 
 #include <QScopeGuard>
 
@@ -15,7 +18,7 @@ using MZERavoRidadHirarchFunc::OpenAndFindID;
 /// The box that shows a number of the page "Extended"; null for any other field.
 QLineEdit* RuleBoxOf(const FUserClass& dialog, const data::Field& field)
 {
-    const QHash<QString, QLineEdit*> boxes{
+    const QHash<data::FieldName, QLineEdit*> boxes{
         {"AutoLogOffTime", dialog.txtAutoLogOff},
         {"RenewPassword", dialog.txtRenewPassword},
         {"InvalidateAfterFailedLogOns", dialog.txtInvalidateAfterFailedLogOns}};
@@ -114,10 +117,25 @@ bool InitUserClassDialog(FUserClass& dialog, data::Recordset& rs, RecordDialogOw
     return filled;
 }
 
+/// A level written over rights would wipe most of them, and rights would pass for a level.
+void RequireUnchangedMode(const FUserClass& dialog, data::Connection& cnn)
+{
+    const bool rightsLists = host::ReadSetting(cnn, host::authorizationMode) != AuthorizationLevels;
+    if (rightsLists == ShowsRightsList(dialog))
+        return;
+    throw com::Error(data::WriteConflict,
+                     com::Localized("Ein anderes Programm hat das Projekt zwischen Berechtigungslisten und "
+                                    "Autorisierungsebenen umgestellt. Wählen Sie Extras > %1.",
+                                    "Another program has switched the project between rights lists and "
+                                    "authorization levels. Choose Extras > %1.")
+                         .arg(GetResString(text::MenuRefreshView).remove('&')));
+}
+
 bool WriteBackUserClassDialog(FUserClass& dialog, data::Recordset& rs, RecordDialogOwner& frm)
 {
     return dialog.Succeeds([&] {
         data::Transaction transaction(frm.ADO().cnn);
+        RequireUnchangedMode(dialog, frm.ADO().cnn);
         for (const data::Field& field : rs.Fields())
             DialogToField(field, dialog, frm);
         RenewChecksum(rs);

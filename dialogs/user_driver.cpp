@@ -16,10 +16,10 @@ using namespace MDialogs;
 /// The box that shows a text field; null for any other field.
 QLineEdit* BoxOf(const FUser& dialog, const data::Field& field)
 {
-    const QHash<QString, QLineEdit*> boxes{{"Name", dialog.txtLogInName},
-                                           {"FullName", dialog.txtName},
-                                           {"Code", dialog.txtCode},
-                                           {"Comment", dialog.txtComment}};
+    const QHash<data::FieldName, QLineEdit*> boxes{{"Name", dialog.txtLogInName},
+                                                   {"FullName", dialog.txtName},
+                                                   {"Code", dialog.txtCode},
+                                                   {"Comment", dialog.txtComment}};
     return boxes.value(field.Name());
 }
 

@@ -82,8 +82,12 @@ void frmTabGrid::Configure()
     ShowComponent(*this, ConfigurationComponent);
 
     // Going on in the old mode without a word would let the engineer store the wrong kind of rights.
-    forms::ShowErrorsOf([this] { ReadAuthorizationSettings(); });
+    bool loadAgain = false;
+    forms::ShowErrorsOf([&] {
+        ReadAuthorizationSettings();
+        loadAgain = !m_loaded;
+    });
     com::IgnoreErrors([this] { MDivuzivGrid::SetPasswordMask(tdbU(), m_MinPasswordLen); });
-    if (m_AdminSystem != before)
+    if (m_AdminSystem != before || loadAgain)
         mConnect->RefreshTree();
 }

@@ -11,14 +11,14 @@ namespace {
 
 constexpr std::size_t maskItem = 0;
 
-QString CaptionOf(const QString& field)
+QString CaptionOf(const data::FieldName& field)
 {
-    const QHash<QString, ResourceId> captions{
+    const QHash<data::FieldName, ResourceId> captions{
         {"FullName", text::ColumnFullName}, {"Name", text::ColumnLoginName},
         {"Password", text::ColumnPassword}, {"UserState", text::ColumnState},
         {"Comment", text::ColumnComment},   {"Code", text::ColumnCode},
     };
-    return captions.contains(field) ? GetResString(captions[field]) : field;
+    return captions.contains(field) ? GetResString(captions[field]) : field.Text();
 }
 
 forms::ValueList StateList()

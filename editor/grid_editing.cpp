@@ -33,7 +33,7 @@ void MoveToAdjacentVisibleColumn(Grid& grid, bool Forward)
 
 void frmTabGrid::tdbU_BeforeColUpdate(const CellUpdate& update, bool& Cancel)
 {
-    const QString field = tdbU().Columns(update.ColIndex).DataField;
+    const data::FieldName field = tdbU().Columns(update.ColIndex).DataField;
     if (field == "Password") {
         // The typed text itself must never become the cell's value.
         Cancel = true;

@@ -50,6 +50,14 @@ void EditUserClass(frmTabGrid& frm, qint32 groupId)
         ado.rsIdxTexts.Update({{"Name", ado.rsUserClasses["Name"].Value()}});
 }
 
+void DeleteUsersOf(qint32 classId, data::Connection& cnn)
+{
+    cnn.Execute({"DELETE FROM " + data::Quoted(tables::users) + R"( WHERE "ParentID" = ?)", {classId}});
+    // A trigger can keep some without any error, and without their class nobody could reach them.
+    if (cnn.Exists(ADODesigner::UsersOfClass(classId)))
+        throw data::MakeError(data::RecordRefused, tables::users);
+}
+
 void DeleteUserClass(frmTabGrid& frm, qint32 groupId)
 {
     const Hourglass busy;
@@ -66,8 +74,7 @@ void DeleteUserClass(frmTabGrid& frm, qint32 groupId)
     CloseRecordset(ado.rsUser);
 
     data::Transaction transaction(ado.cnn);
-    ado.cnn.Execute({"DELETE FROM " + data::Quoted(tables::users) + R"( WHERE "ParentID" = ?)",
-                     {GetIDFromKey(frm.PID())}});
+    DeleteUsersOf(GetIDFromKey(frm.PID()), ado.cnn);
     if (FindTextRow(ado, groupId))
         ado.rsIdxTexts.Delete();
     ado.rsUserClasses.Delete();

@@ -25,7 +25,7 @@ data::Command Users()
 
 data::Command Classes(const QString& table)
 {
-    const QStringList checksummed{"Name", "Rights0", "Rights1", "Rights2", "Rights3", "Checksum"};
+    const QList<data::FieldName> checksummed{"Name", "Rights0", "Rights1", "Rights2", "Rights3", "Checksum"};
     return {ADODesigner::AllRowsOf(table), data::LockType::Optimistic, table, "Name", checksummed};
 }
 

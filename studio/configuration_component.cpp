@@ -18,6 +18,16 @@ using com::Localized;
 
 constexpr int longestOfferedMinimum = 64;
 
+/// None when what is stored is not a number, which this dialog is there to put right.
+std::optional<qint32> UsableValue(data::Connection& connection, const host::ProjectSetting& setting)
+{
+    std::optional<qint32> value;
+    const com::Result read = com::Attempt([&] { value = host::ReadSetting(connection, setting); });
+    if (read.number != com::TypeMismatch && read.number != com::Overflow)
+        read.ThrowIfFailed();
+    return value;
+}
+
 void Store(data::Connection& connection, const host::ProjectSetting& setting, int value)
 {
     const QString section = setting.section;
@@ -27,12 +37,17 @@ void Store(data::Connection& connection, const host::ProjectSetting& setting, in
          {section, name}});
     connection.Execute({R"(INSERT INTO "TcfgSettings" ("Section", "Name", "Value") VALUES (?, ?, ?))",
                         {section, name, QString::number(value)}});
+    if (UsableValue(connection, setting) != value)
+        throw data::MakeError(data::RecordRefused, name);
 }
 
 class ConfigurationDialog : public QDialog {
 public:
-    ConfigurationDialog(QWidget* parent, const host::OpenedProjectSettings& project) : QDialog(parent)
+    ConfigurationDialog(QWidget* parent, data::Connection& project) : QDialog(parent)
     {
+        const auto valueOf = [&](const host::ProjectSetting& setting) {
+            return UsableValue(project, setting).value_or(setting.defaultValue);
+        };
         setObjectName("configuration");
         setWindowTitle(
             Localized("Konfiguration der Benutzerverwaltung", "User Administration Configuration"));
@@ -47,9 +62,9 @@ public:
         levels->setObjectName("optLevels");
         modeColumn->addWidget(rightsLists);
         modeColumn->addWidget(levels);
-        (project.Number(host::authorizationMode) != 0 ? rightsLists : levels)->setChecked(true);
+        (valueOf(host::authorizationMode) != 0 ? rightsLists : levels)->setChecked(true);
 
-        const int length = project.Number(host::minimumPasswordLength);
+        const int length = valueOf(host::minimumPasswordLength);
         minimumLength = new QSpinBox(this);
         minimumLength->setObjectName("spnMinimumLength");
         minimumLength->setRange(0, std::max(length, longestOfferedMinimum));
@@ -77,13 +92,16 @@ void ConfigurationComponent::Show(int ownerWindow, QString& databasePath, const 
 {
     data::Connection connection;
     connection.Open(databasePath);
-    ConfigurationDialog dialog(DialogParent(ownerWindow), host::OpenedProjectSettings(databasePath));
+    ConfigurationDialog dialog(DialogParent(ownerWindow), connection);
     if (dialog.exec() != QDialog::Accepted)
         return;
 
     data::Transaction transaction(connection);
     Store(connection, host::authorizationMode, dialog.rightsLists->isChecked() ? 1 : 0);
     Store(connection, host::minimumPasswordLength, dialog.minimumLength->value());
+    // It has no control here, yet the editor does not load while it is unusable.
+    if (!UsableValue(connection, host::developerLanguage))
+        Store(connection, host::developerLanguage, host::developerLanguage.defaultValue);
     transaction.Commit();
 }
 

@@ -19,7 +19,7 @@ constexpr int rightsCount = 128;
 constexpr int bitsPerWord = 32;
 
 /// One cell that cannot be read must not cost the whole report.
-QString TextOf(data::Recordset& rows, const QString& field)
+QString TextOf(data::Recordset& rows, const data::FieldName& field)
 {
     QString text;
     const com::Result read = com::Attempt([&] { text = data::ShownText(rows[field].Value()); });
@@ -31,7 +31,7 @@ QString RightsTextOf(data::Recordset& row)
 {
     QString text = TextOf(row, Localized("L1031", "L1033"));
     for (const data::Field& field : row.Fields()) {
-        if (text.isEmpty() && field.Name().startsWith('L'))
+        if (text.isEmpty() && field.Name().Text().startsWith('L', Qt::CaseInsensitive))
             text = TextOf(row, field.Name());
     }
     return text;

@@ -9,6 +9,8 @@ namespace data {
 
 struct Blob {
     std::string_view bytes;
+
+    bool operator==(const Blob&) const = default;
 };
 
 /// One value exactly as the file holds it: none, a number, UTF-8 text or bytes. It owns nothing.

@@ -137,6 +137,24 @@ void Connection::RequireTables(const QStringList& knownTables)
         throw MakeError(NotADatabase);
 }
 
+void Connection::RequireFileInPlace() const
+{
+    int moved = 0;
+    if (IsOpen())
+        sqlite3_file_control(m_database.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+    if (moved)
+        throw MakeError(FileReplaced);
+}
+
+/// What a file in WAL mode leaves in its log would be applied to any file that takes its place.
+/// This gives up at once while another program is reading; the commit holds either way.
+void Connection::EmptyWriteAheadLog()
+{
+    sqlite3_busy_timeout(m_database.get(), 0);
+    sqlite3_wal_checkpoint_v2(m_database.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(m_database.get(), lockWaitMilliseconds);
+}
+
 void Connection::Close() noexcept
 {
     m_statements.clear();
@@ -159,6 +177,10 @@ sqlite3_stmt* Connection::Prepare(const QString& sql)
     if (!IsOpen())
         throw MakeError(ObjectClosed);
     m_deadline.setRemainingTime(CommandTimeout);
+    // SQLite trusts its cached pages while the file's count of commits is the same, which it can
+    // also be in a backup that was copied over the file. So none are kept from one lock to the next.
+    if (sqlite3_get_autocommit(m_database.get()))
+        sqlite3_db_release_memory(m_database.get());
 
     auto& kept = m_statements[sql];
     if (!kept) {

@@ -63,6 +63,9 @@ private:
 
     void OpenFile(const QString& path, int flags);
     void RequireTables(const QStringList& knownTables);
+    /// SQLite goes on with the file that it opened, even when the path leads to another or to none.
+    void RequireFileInPlace() const;
+    void EmptyWriteAheadLog();
     /// The compiled form of `sql`, kept for the next use.
     sqlite3_stmt* Prepare(const QString& sql);
     com::Error LastError() const;

@@ -42,6 +42,9 @@ QString Describe(ErrorNumber number)
         return Localized("Die Datei ist keine Projektdatenbank", "The file is not a project database");
     case FileNotFound:
         return Localized("Die Projektdatenbank wurde nicht gefunden", "The project database was not found");
+    case FileReplaced:
+        return Localized("Die Projektdatenbank wurde seit dem Öffnen gelöscht oder ersetzt",
+                         "The project database has been deleted or replaced since it was opened");
     case Unspecified:
         break;
     }

@@ -21,6 +21,7 @@ enum ErrorNumber : qint32 {
     WriteConflict = qint32(0x80040E38),
     NotADatabase = qint32(0x800700C1),
     FileNotFound = qint32(0x80070002),
+    FileReplaced = qint32(0x800703EE),
 };
 
 /// The error of that number, described in the UI language. `detail` is appended when given.

@@ -10,6 +10,21 @@ namespace data {
 
 namespace {
 
+/// SQLite's own rules for the kind of value that a column prefers, in their order.
+FieldType TypeFromAffinity(const QString& declaredType)
+{
+    constexpr std::pair<const char*, FieldType> rules[] = {
+        {"INT", FieldType::Int32},   {"CHAR", FieldType::Text},   {"CLOB", FieldType::Text},
+        {"TEXT", FieldType::Text},   {"BLOB", FieldType::Other},  {"REAL", FieldType::Double},
+        {"FLOA", FieldType::Double}, {"DOUB", FieldType::Double},
+    };
+    for (const auto& [part, type] : rules) {
+        if (declaredType.contains(part, Qt::CaseInsensitive))
+            return type;
+    }
+    return FieldType::Other;
+}
+
 FieldType TypeFromDeclaration(const QString& declaredType)
 {
     static const QHash<QString, FieldType> types{
@@ -19,7 +34,7 @@ FieldType TypeFromDeclaration(const QString& declaredType)
         {"NVARCHAR", FieldType::Text},
     };
     return types.value(declaredType.section('(', 0, 0).trimmed().section(' ', 0, 0).toUpper(),
-                       FieldType::Other);
+                       TypeFromAffinity(declaredType));
 }
 
 QVariant ValueOf(const Cell& cell)
@@ -79,7 +94,7 @@ QVariant FieldInfo::Read(const Cell& cell) const
         throw com::Error(com::TypeMismatch,
                          com::Localized("Das Feld \"%1\" enthält einen Wert der falschen Art.",
                                         "The field \"%1\" holds a value of the wrong kind.")
-                             .arg(name));
+                             .arg(name.Text()));
     }
     return type == FieldType::Text ? ValueOf(cell) : Convert(ValueOf(cell));
 }
@@ -107,7 +122,7 @@ QVariant FieldInfo::Convert(const QVariant& value) const
     return value;
 }
 
-const QString& Field::Name() const
+const FieldName& Field::Name() const
 {
     return m_recordset->Info(m_index).name;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/cell.h"
+#include "platform/data/field_name.h"
 
 #include <QString>
 #include <QVariant>
@@ -21,7 +22,7 @@ struct FieldInfo {
     /// `value` as the field would store it. Throws when it does not fit.
     QVariant Convert(const QVariant& value) const;
 
-    QString name;
+    FieldName name;
     FieldType type;
 };
 
@@ -30,7 +31,7 @@ class Field {
 public:
     Field(Recordset& recordset, int index) : m_recordset(&recordset), m_index(index) {}
 
-    const QString& Name() const;
+    const FieldName& Name() const;
     FieldType Type() const;
     /// Includes a change that is not yet written. An invalid QVariant is Null.
     QVariant Value() const;

@@ -67,16 +67,16 @@ std::vector<Field> Recordset::Fields()
     return fields;
 }
 
-bool Recordset::HasField(const QString& name) const
+bool Recordset::HasField(const FieldName& name) const
 {
     return Rows().FieldIndex(name) != RowSet::none;
 }
 
-int Recordset::FieldIndex(const QString& name) const
+int Recordset::FieldIndex(const FieldName& name) const
 {
     const int index = Rows().FieldIndex(name);
     if (index == RowSet::none)
-        throw MakeError(NoSuchField, name);
+        throw MakeError(NoSuchField, name.Text());
     return index;
 }
 
@@ -125,7 +125,7 @@ bool Recordset::MoveTo(Bookmark bookmark)
     return slot != RowSet::none;
 }
 
-bool Recordset::Find(const QString& field, const QVariant& value)
+bool Recordset::Find(const FieldName& field, const QVariant& value)
 {
     const RowSet& rows = Rows();
     const int index = FieldIndex(field);
@@ -143,7 +143,7 @@ bool Recordset::Find(const QString& field, const QVariant& value)
     return HasRecord();
 }
 
-void Recordset::SetFilter(const QString& field, const QVariant& value)
+void Recordset::SetFilter(const FieldName& field, const QVariant& value)
 {
     RequireNoPendingChange();
     const int index = FieldIndex(field);

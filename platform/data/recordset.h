@@ -16,14 +16,14 @@ enum class LockType { ReadOnly, Optimistic };
 struct Command {
     Query source;
     LockType lockType = LockType::ReadOnly;
-    QString table = {};       ///< takes the changes; its records are told apart by `ID`
-    QString uniqueField = {}; ///< a text field that no two records may share in any letter case
+    QString table = {};         ///< takes the changes; its records are told apart by `ID`
+    FieldName uniqueField = {}; ///< a text field that no two records may share in any letter case
     /// Fields that are only right together, such as a digest and what it is computed from. Writing
     /// one of them also fails when another program has changed any other.
-    QStringList coupledFields = {};
+    QList<FieldName> coupledFields = {};
 };
 
-using FieldValues = std::vector<std::pair<QString, QVariant>>;
+using FieldValues = std::vector<std::pair<FieldName, QVariant>>;
 
 /// A client-side cursor: Open reads all rows, and moving, finding and filtering happen in memory.
 ///
@@ -47,9 +47,9 @@ public:
 
     /// In the order of the table.
     std::vector<Field> Fields();
-    bool HasField(const QString& name) const;
-    Field operator[](const QString& name) { return {*this, FieldIndex(name)}; }
-    int FieldIndex(const QString& name) const;
+    bool HasField(const FieldName& name) const;
+    Field operator[](const FieldName& name) { return {*this, FieldIndex(name)}; }
+    int FieldIndex(const FieldName& name) const;
 
     // The cursor. It does not leave a record with a pending change.
     int RecordCount() const { return Rows().VisibleCount(); }
@@ -61,11 +61,11 @@ public:
     void MovePastLast() { MoveToSlot(Rows().SlotCount()); }
 
     /// Goes to the first record whose field holds `value`, or past the last one and gives false.
-    bool Find(const QString& field, const QVariant& value);
+    bool Find(const FieldName& field, const QVariant& value);
     Bookmark CurrentBookmark() const { return Rows().BookmarkIn(CurrentSlot()); }
     /// False, and the cursor stays, when the record is not there.
     bool MoveTo(Bookmark bookmark);
-    void SetFilter(const QString& field, const QVariant& value);
+    void SetFilter(const FieldName& field, const QVariant& value);
     void ClearFilter();
 
     // Access by position from 0, for views. A record that is not there has the position -1.
@@ -112,9 +112,11 @@ private:
 
     // In recordset_writing.cpp.
     void RequireUpdatable() const;
-    void RequireUnique(const QString& field, const QVariant& value, const QVariant& ownId) const;
+    void RequireUnique(const FieldName& field, const QVariant& value, const QVariant& ownId) const;
     /// The fields that must still be as they were read for the pending change to be right.
     std::set<int> FieldsReliedOn() const;
+    /// A view or a trigger can drop a write, or a part of it, without any error.
+    void RequireChanged(RowSet::Row written) const;
     bool IsStored(Bookmark id) const;
     /// The record as it is stored now, or null.
     RowSet::Row ReadRecord(Bookmark id) const;

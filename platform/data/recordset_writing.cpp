@@ -15,12 +15,12 @@ void Recordset::RequireUpdatable() const
         throw MakeError(NotUpdatable);
 }
 
-void Recordset::RequireUnique(const QString& field, const QVariant& value, const QVariant& ownId) const
+void Recordset::RequireUnique(const FieldName& field, const QVariant& value, const QVariant& ownId) const
 {
-    if (field.compare(m_command.uniqueField, Qt::CaseInsensitive) != 0)
+    if (field != m_command.uniqueField)
         return;
     const QString sql = QString(R"(SELECT 1 FROM %1 WHERE same_name(%2, ?) AND "ID" IS NOT ?)")
-                            .arg(Quoted(m_command.table), Quoted(field));
+                            .arg(Quoted(m_command.table), Quoted(field.Text()));
     if (m_connection.Exists({sql, {value, ownId}}))
         throw MakeError(DuplicateName);
 }
@@ -32,12 +32,20 @@ std::set<int> Recordset::FieldsReliedOn() const
         fields.insert(field);
         if (!m_command.coupledFields.contains(Info(field).name))
             continue;
-        for (const QString& coupled : m_command.coupledFields) {
+        for (const FieldName& coupled : m_command.coupledFields) {
             if (HasField(coupled))
                 fields.insert(FieldIndex(coupled));
         }
     }
     return fields;
+}
+
+void Recordset::RequireChanged(RowSet::Row written) const
+{
+    for (const auto& [field, value] : m_pending) {
+        if (RowStore::CellAt(written, field) == RowStore::CellAt(Rows().RowIn(m_slot), field))
+            throw MakeError(RecordRefused, Info(field).name.Text());
+    }
 }
 
 bool Recordset::IsStored(Bookmark id) const
@@ -49,7 +57,7 @@ RowSet::Row Recordset::ReadRecord(Bookmark id) const
 {
     QStringList names;
     for (const FieldInfo& field : Rows().Fields())
-        names << Quoted(field.name);
+        names << Quoted(field.name.Text());
     const QString sql =
         QString(R"(SELECT %1 FROM %2 WHERE "ID" = ?)").arg(names.join(", "), Quoted(m_command.table));
     Statement statement(m_connection, {sql, {id}});
@@ -84,7 +92,7 @@ void Recordset::SetValue(int field, const QVariant& value)
     if (Rows().Holds(CurrentSlot(), field, converted))
         m_pending.erase(field);
     else if (field == Rows().KeyField())
-        throw MakeError(NotUpdatable, Info(field).name);
+        throw MakeError(NotUpdatable, Info(field).name.Text());
     else
         m_pending[field] = converted;
 }
@@ -98,7 +106,7 @@ void Recordset::AddNew(const FieldValues& values)
     QStringList names;
     Query insert;
     for (const auto& [name, value] : values) {
-        names << Quoted(name);
+        names << Quoted(name.Text());
         insert.parameters << Info(FieldIndex(name)).Convert(value);
         RequireUnique(name, insert.parameters.last(), {});
     }
@@ -133,12 +141,12 @@ void Recordset::Update()
     Query update;
     for (const auto& [field, value] : m_pending) {
         RequireUnique(Info(field).name, value, id);
-        assignments << Quoted(Info(field).name) + " = ?";
+        assignments << Quoted(Info(field).name.Text()) + " = ?";
         update.parameters << value;
     }
     const std::set<int> reliedOn = FieldsReliedOn();
     for (const int field : reliedOn)
-        unchanged << Quoted(Info(field).name) + " IS ? COLLATE BINARY";
+        unchanged << Quoted(Info(field).name.Text()) + " IS ? COLLATE BINARY";
     update.parameters << id;
     update.sql = QString(R"(UPDATE %1 SET %2 WHERE "ID" = ? AND %3 RETURNING 1)")
                      .arg(Quoted(m_command.table), assignments.join(", "), unchanged.join(" AND "));
@@ -150,6 +158,8 @@ void Recordset::Update()
         throw MakeError(IsStored(id) ? WriteConflict : RecordDeleted);
     statement.Run();
     const RowSet::Row row = ReadRecord(id);
+    if (row)
+        RequireChanged(row);
     transaction.Commit();
 
     m_pending.clear();
@@ -168,9 +178,12 @@ void Recordset::Delete()
 {
     RequireUpdatable();
     const Bookmark id = CurrentBookmark();
+    Transaction transaction(m_connection);
     const QString sql = "DELETE FROM " + Quoted(m_command.table) + R"( WHERE "ID" = ?)";
     if (m_connection.Execute({sql, {id}}) == 0 && IsStored(id))
         throw MakeError(RecordRefused);
+    transaction.Commit();
+
     m_pending.clear();
     Replace(m_slot, nullptr);
 }

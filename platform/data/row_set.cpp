@@ -1,6 +1,5 @@
 #include "platform/data/row_set.h"
 
-#include "platform/com/keyed_collection.h"
 #include "platform/data/statement.h"
 
 #include <algorithm>
@@ -19,10 +18,9 @@ RowSet::RowSet(Statement& statement)
         Append(Pack(statement));
 }
 
-int RowSet::FieldIndex(const QString& name) const
+int RowSet::FieldIndex(const FieldName& name) const
 {
-    const auto found = std::ranges::find_if(
-        m_fields, [&](const FieldInfo& field) { return com::SameName(field.name, name); });
+    const auto found = std::ranges::find(m_fields, name, &FieldInfo::name);
     return found == m_fields.end() ? none : int(found - m_fields.begin());
 }
 

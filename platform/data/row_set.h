@@ -25,8 +25,8 @@ public:
     explicit RowSet(Statement& statement);
 
     const std::vector<FieldInfo>& Fields() const { return m_fields; }
-    /// The index of the field of that name in any letter case, or none.
-    int FieldIndex(const QString& name) const;
+    /// The index of the field of that name, or none.
+    int FieldIndex(const FieldName& name) const;
     /// The index of the field `ID`, or none. Without one a record's bookmark is its slot.
     int KeyField() const { return m_keyField; }
 

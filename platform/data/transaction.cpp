@@ -8,9 +8,12 @@ Transaction::Transaction(Connection& connection)
     : m_connection(connection), m_outermost(connection.m_transactionDepth == 0),
       m_undoMark(connection.m_undo.size())
 {
-    if (!m_outermost)
+    if (m_outermost)
+        m_connection.RequireFileInPlace();
+    else
         RequireUnbroken();
-    m_connection.Execute({m_outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT inner_transaction"});
+    // With a lesser lock, a large change would wait for a reader anew at each page that it spills.
+    m_connection.Execute({m_outermost ? "BEGIN EXCLUSIVE" : "SAVEPOINT inner_transaction"});
     ++m_connection.m_transactionDepth;
 }
 
@@ -35,8 +38,10 @@ void Transaction::Commit()
     RequireUnbroken();
     m_connection.Execute({m_outermost ? "COMMIT" : "RELEASE inner_transaction"});
     m_committed = true;
-    if (m_outermost)
+    if (m_outermost) {
         m_connection.m_undo.clear();
+        m_connection.EmptyWriteAheadLog();
+    }
 }
 
 void Transaction::RequireUnbroken() const

@@ -7,7 +7,7 @@ namespace data {
 /// Makes the writes of a scope all or nothing. Leaving the scope without Commit takes them back,
 /// in the file and in the recordsets that made them. Transactions nest.
 ///
-/// It locks other writers out, so never wait for the engineer while one is alive.
+/// It locks other programs out, so never wait for the engineer while one is alive.
 class Transaction {
 public:
     explicit Transaction(Connection& connection);

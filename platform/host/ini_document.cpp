@@ -45,6 +45,11 @@ IniDocument::IniDocument(QString path) : m_path(std::move(path))
         throw FileError(com::Localized("%1 kann nicht gelesen werden: %2", "%1 cannot be read: %2"), file);
     if (file.isOpen())
         m_stored = file.readAll();
+    if (const auto marked = QStringConverter::encodingForData(m_stored);
+        marked && marked != QStringConverter::Utf8) {
+        m_wideEncoding = marked;
+        m_stored = QString(QStringDecoder(*marked)(m_stored)).toUtf8();
+    }
 
     for (qsizetype start = 0; start < m_stored.size(); start += m_lines.last().size()) {
         const qsizetype end = m_stored.indexOf('\n', start);
@@ -121,9 +126,11 @@ void IniDocument::RemoveSection(const QString& section)
 
 void IniDocument::Save() const
 {
-    const QByteArray content = m_lines.join();
+    QByteArray content = m_lines.join();
     if (content == m_stored)
         return;
+    if (m_wideEncoding)
+        content = QStringEncoder(*m_wideEncoding, QStringEncoder::Flag::WriteBom)(QString::fromUtf8(content));
     // Flushed by hand: commit() overlooks an error in its own flush and would keep a cut-off file.
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() ||

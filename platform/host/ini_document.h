@@ -2,6 +2,7 @@
 
 #include <QByteArrayList>
 #include <QString>
+#include <QStringConverter>
 
 #include <optional>
 
@@ -9,7 +10,8 @@ namespace host {
 
 /// An INI file as a list of lines, for changing single values of a file that others write too.
 /// Every line that is not asked to change stays byte for byte. Section names and keys compare
-/// without regard to case; a value is all that follows the first "=".
+/// without regard to case; a value is all that follows the first "=". A file with a UTF-16
+/// byte-order mark stays in UTF-16.
 class IniDocument {
 public:
     /// A missing file reads as empty; one that cannot be read throws.
@@ -32,7 +34,9 @@ private:
     void InsertLine(qsizetype index, const QString& text);
 
     QString m_path;
-    QByteArray m_stored;    ///< the file as it was read
+    /// The file's encoding, if its lines had to be turned into UTF-8 to be worked on.
+    std::optional<QStringConverter::Encoding> m_wideEncoding;
+    QByteArray m_stored;    ///< the lines as they were read
     QByteArrayList m_lines; ///< each with its line end
     QByteArray m_lineEnd;   ///< the one that the file uses
 };

@@ -6,6 +6,31 @@
 
 namespace host {
 
+namespace {
+
+QVariant StoredValue(data::Connection& connection, const QString& section, const QString& key,
+                     qint16 defaultValue)
+{
+    const data::Query setting{R"(SELECT "Value" FROM "TcfgSettings"
+                                 WHERE same_name("Section", ?) AND same_name("Name", ?) AND "Value" IS NOT NULL)",
+                              {section, key}};
+    data::Recordset rows(connection, {setting});
+    rows.Open();
+    return rows.HasRecord() ? rows["Value"].Value() : defaultValue;
+}
+
+/// What `read` gives, as a number. An error names the setting.
+qint32 NumberOf(const ProjectSetting& setting, const std::function<QVariant()>& read)
+{
+    try {
+        return com::ToInt32(read());
+    } catch (const com::Error& error) {
+        throw com::Error(error.Number(), QString("%1: %2").arg(setting.key, error.Description()));
+    }
+}
+
+} // namespace
+
 qint32 HostProjectSettings::OpenProject(const QString& project)
 {
     auto connection = std::make_unique<data::Connection>();
@@ -27,12 +52,13 @@ QVariant HostProjectSettings::GetValue(qint32 handle, const QString& section, co
 {
     if (!m_projects.contains(handle))
         return defaultValue;
-    const data::Query setting{R"(SELECT "Value" FROM "TcfgSettings"
-                                 WHERE same_name("Section", ?) AND same_name("Name", ?) AND "Value" IS NOT NULL)",
-                              {section, key}};
-    data::Recordset rows(*m_projects.at(handle), {setting});
-    rows.Open();
-    return rows.HasRecord() ? rows["Value"].Value() : defaultValue;
+    return StoredValue(*m_projects.at(handle), section, key, defaultValue);
+}
+
+qint32 ReadSetting(data::Connection& connection, const ProjectSetting& setting)
+{
+    return NumberOf(
+        setting, [&] { return StoredValue(connection, setting.section, setting.key, setting.defaultValue); });
 }
 
 OpenedProjectSettings::~OpenedProjectSettings()
@@ -45,12 +71,9 @@ qint32 OpenedProjectSettings::Number(const ProjectSetting& setting) const
 {
     if (m_handle == 0)
         return setting.defaultValue;
-    try {
-        return com::ToInt32(
-            m_settings.GetValue(m_handle, setting.section, setting.key, setting.defaultValue));
-    } catch (const com::Error& error) {
-        throw com::Error(error.Number(), QString("%1: %2").arg(setting.key, error.Description()));
-    }
+    return NumberOf(setting, [&] {
+        return m_settings.GetValue(m_handle, setting.section, setting.key, setting.defaultValue);
+    });
 }
 
 } // namespace host

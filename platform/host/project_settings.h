@@ -34,6 +34,10 @@ inline constexpr ProjectSetting authorizationMode{"User_Server", "AuthorizationM
 inline constexpr ProjectSetting minimumPasswordLength{"User_Server", "MinimumPasswordLength", 4};
 inline constexpr ProjectSetting developerLanguage{"GLOBAL", "LCID", 1031};
 
+/// A setting as `connection` sees it, so also inside that connection's transaction. Throws when
+/// what is stored is not a number.
+qint32 ReadSetting(data::Connection& connection, const ProjectSetting& setting);
+
 /// The settings of one project for the length of a scope; the defaults when it cannot be opened.
 class OpenedProjectSettings {
 public:

@@ -14,10 +14,6 @@ protected:
     {
         return sql("SELECT " + fields + " FROM TusrUserClasses WHERE ID = 1");
     }
-    QString Everything()
-    {
-        return sql("SELECT * FROM TusrUserClasses; SELECT * FROM TusrUsers; SELECT * FROM TidxTexts");
-    }
     void UseLevels() { sql("UPDATE TcfgSettings SET Value = '0'"); }
 
     /// Opens the shown class's dialog again; it beeps when the stored checksum is wrong.
@@ -147,6 +143,7 @@ TEST_F(Classes, InLevelModeTheChecksumCoversWhatIsStored)
     EditUserClass([this] {
         EXPECT_EQ(Find("FUserClass").height(), 3075 / 15);
         EXPECT_FALSE(IsShown("lstRights"));
+        EXPECT_EQ(TextOf("txtAuthorization"), "23");
         Enter("txtName(1)", "");
         Enter("txtAuthorization", "6.5x");
         Press("Return");
@@ -266,6 +263,10 @@ TEST_F(Classes, ARightsClassIsEditedAndDeleted)
     EXPECT_THAT(TakeMessages(),
                 ElementsAre(Has("refused-2147217873"), "Error: Write Back Rights Class Dialog"));
     EXPECT_EQ(NodesUnder("USRR0")[0], "Guests");
+
+    Press("Ctrl+Del");
+    EXPECT_EQ(TakeMessages().size(), 1);
+    EXPECT_EQ(sql("SELECT count(*) FROM TusrRightsClasses"), "3") << "the question was cancelled";
 
     answerKeys = confirm;
     Choose("mnuRightsClasses", "mnuRightsClassDelete");

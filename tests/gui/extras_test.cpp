@@ -22,7 +22,7 @@ protected:
     {
         QStringList fields;
         for (const int column : Grid().RightSplit().ShownColumns())
-            fields << Grid().Columns(column).DataField;
+            fields << Grid().Columns(column).DataField.Text();
         return fields;
     }
 

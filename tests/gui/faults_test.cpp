@@ -193,7 +193,7 @@ TEST_F(Faults, DamagedProjectFilesAreClickedThrough)
         WriteFile(copy, whole.left(size));
         Start(copy);
         ClickThrough();
-        EXPECT_THAT(TakeMessages(), testing::Each(Has("database")));
+        EXPECT_THAT(TakeMessages(), AllOf(Not(IsEmpty()), testing::Each(Has("database"))));
         EXPECT_EQ(ReadFile(copy), whole.left(size));
     }
     int reported = 0;

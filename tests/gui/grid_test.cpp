@@ -10,7 +10,7 @@ protected:
     UserGrid() { sql("UPDATE TusrUsers SET Name = 'anna', Code = '42', Password = 77 WHERE ID = 1"); }
 
     QString Anna(const QString& fields) { return sql("SELECT " + fields + " FROM TusrUsers WHERE ID = 1"); }
-    QString CurrentField() const { return Grid().Columns(Grid().Col()).DataField; }
+    QString CurrentField() const { return Grid().Columns(Grid().Col()).DataField.Text(); }
 };
 
 } // namespace
@@ -47,9 +47,10 @@ TEST_F(UserGrid, EveryWayOutOfACellStoresItInItsOwnRow)
         {"close box", [this] { Click(Find("closeBox")); }},
         {"refresh", [this] { Choose("mnuExtras", "mnuExtraActualize"); }},
         {"class dialog", [this] { Through("Alt+C, E", "FUserClass", [this] { Press("Esc"); }); }},
-        {"quit", [this] { Quit(); }}};
-    Open();
+        {"quit", [this] { Quit(); }},
+        {"terminate", [this] { EXPECT_FALSE(Studio().AddIn()->Terminate().Failed()); }}};
     for (const auto& [way, leave] : ways) {
+        Open();
         DoubleClickNode("USRC1");
         ClickCell(0, "FullName");
         Type(way);
@@ -116,6 +117,10 @@ TEST_F(UserGrid, APasswordIsStoredOnlyAsItsDigest)
     EXPECT_EQ(CurrentField(), "Password") << "a second attempt would be typed into the code, in the clear";
     EXPECT_THAT(TakeMessages(), ElementsAre("The Password must be at least 4 Characters long"));
     EXPECT_EQ(Anna("Password"), annaSecret42);
+    Type("abcd");
+    Press("Return");
+    EXPECT_THAT(TakeMessages(), IsEmpty()) << "the minimum length itself is enough";
+    EXPECT_NE(Anna("Password"), annaSecret42);
 
     for (const char* clearing : {"Del, Return", "Space, Space, Return", "Alt+Down, Down, Return"}) {
         Type("secret");

@@ -8,8 +8,10 @@
 
 #include <gmock/gmock.h>
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 inline void PrintTo(const QString& text, std::ostream* out)
 {

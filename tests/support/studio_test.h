@@ -27,6 +27,11 @@ protected:
         WriteFile(settingsPath, "[USERADMIN_FRMTABGRID]\n" + lines + "\n");
     }
 
+    QString Everything()
+    {
+        return sql("SELECT * FROM TusrUserClasses; SELECT * FROM TusrUsers; SELECT * FROM TidxTexts");
+    }
+
     QString TextOf(const QString& box) const { return Find<QLineEdit>(box).displayText(); }
 
     static QString Clipboard() { return QApplication::clipboard()->text(); }

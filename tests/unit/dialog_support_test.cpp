@@ -66,9 +66,9 @@ TEST_F(DialogSupport, TextBoxesConvertByTheFieldsType)
 
     const struct {
         const char *field, *typed, *shown;
-    } cases[] = {{"i", "12 min", "12"},     {"i", "abc", "0"},   {"i", "1,5", "1"},
-                 {"i", "-7", "-7"},         {"d", "1,5", "1.5"}, {"f", "0.1", "0.1"},
-                 {"d", "1.234,5", "1.234"}, {"o", "x", "2020"},  {"t", "", ""}};
+    } cases[] = {{"i", "12 min", "12"},     {"i", "abc", "0"},     {"i", "1,5", "1"},
+                 {"i", "-7", "-7"},         {"d", "1,5", "1.5"},   {"f", "0.1", "0.1"},
+                 {"d", "1.234,5", "1.234"}, {"o", "2020", "2020"}, {"t", "", ""}};
     for (const auto& [field, typed, shown] : cases) {
         QLineEdit box(typed);
         TextBoxToField(rs[field], box);

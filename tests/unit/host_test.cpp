@@ -6,6 +6,8 @@
 #include "studio/installation.h"
 #include "tests/support/project_test.h"
 
+#include <QStringEncoder>
+
 using Host = ProjectTest;
 
 TEST(Values, LeadingNumberReadsTheLongestBeginning)
@@ -50,6 +52,20 @@ TEST_F(Host, IniFileChangesOneLineAndKeepsTheRest)
 
     EXPECT_EQ(ERROR_OF(ini.WriteValue("S", "k", "v", sandbox.Path("no/such.ini"))), com::FileAccessError);
     EXPECT_EQ(ERROR_OF(ini.WriteValue("S", "k", "v\n[Other]", settingsPath)), com::InvalidArgument);
+}
+
+TEST_F(Host, AnIniFileInUtf16StaysSo)
+{
+    const host::HostIniFile ini;
+    for (const auto encoding : {QStringEncoder::Utf16LE, QStringEncoder::Utf16BE}) {
+        const auto encoded = [=](const QString& text) -> QByteArray {
+            return QStringEncoder(encoding, QStringEncoder::Flag::WriteBom)(text);
+        };
+        WriteFile(settingsPath, encoded("[Other]\r\nkey=Grüß \u010A\r\n"));
+        ini.WriteValue("Mine", "Key", "€", settingsPath);
+        EXPECT_EQ(ReadFile(settingsPath), encoded("[Other]\r\nkey=Grüß \u010A\r\n\r\n[Mine]\r\nKey=€\r\n"));
+        EXPECT_EQ(ini.ReadString("Other", "key", "", settingsPath), "Grüß \u010A");
+    }
 }
 
 TEST_F(Host, ProjectSettingsAreFoundByNameOrPathAndNeverGuessed)

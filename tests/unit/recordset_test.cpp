@@ -57,6 +57,12 @@ TEST_F(Recordset, WritesOnlyWhatChangedAndNoticesAnotherProgramsChange)
     EXPECT_EQ(ERROR_OF(users.Update({{"Comment", "gone"}})), data::RecordDeleted);
     users.ResyncRecord();
     EXPECT_FALSE(users.HasRecord());
+
+    for (data::Recordset* classes : {&ado.rsUserClasses, &ado.rsRightsClasses})
+        classes->Open();
+    sql("UPDATE TusrUserClasses SET Rights3 = 1; UPDATE TusrRightsClasses SET Name = Name || '!'");
+    EXPECT_EQ(ERROR_OF(ado.rsUserClasses.Update({{"Name", "mine"}})), data::WriteConflict);
+    EXPECT_EQ(ERROR_OF(ado.rsRightsClasses.Update({{"Checksum", 1}})), data::WriteConflict);
 }
 
 TEST_F(Recordset, NamesAreUniqueInEveryLetterCase)
@@ -94,6 +100,25 @@ TEST_F(Recordset, FieldsTakeTheirTypesFromTheFile)
     rs.Resync();
     for (const char* field : {"a b", "d", "t"})
         EXPECT_EQ(ERROR_OF(rs[field].Value()), com::TypeMismatch) << field;
+}
+
+TEST(FieldInfo, OtherTypeNamesFollowSQLitesAffinity)
+{
+    using enum data::FieldType;
+    const std::pair<const char*, data::FieldType> cases[] = {{"char(50)", Text},
+                                                             {"NCHAR", Text},
+                                                             {"CHARACTER VARYING(9)", Text},
+                                                             {"CLOB", Text},
+                                                             {"LONGTEXT", Text},
+                                                             {"BIGINT", Int32},
+                                                             {"UNSIGNED BIG INT", Int32},
+                                                             {"FLOAT8", Double},
+                                                             {"DOUBLE PRECISION", Double},
+                                                             {"NUMERIC", Other},
+                                                             {"BLOB", Other},
+                                                             {"", Other}};
+    for (const auto& [declared, type] : cases)
+        EXPECT_EQ(data::FieldInfo("field", declared).type, type) << declared;
 }
 
 TEST_F(Recordset, RollbackRestoresTheFileAndTheRows)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/data/field_name.h"
+
 #include <QObject>
 #include <QVariant>
 
@@ -26,7 +28,7 @@ struct ValueList {
 
 /// What a column is, in both splits alike.
 struct Column {
-    QString DataField;
+    data::FieldName DataField;
     QString Caption;
     ValueList ValueItems;
     bool Masked = false; ///< typed text is echoed as "*"
@@ -45,7 +47,7 @@ public:
     SplitColumn(Split& split, const Column& column, int index);
 
     int Index() const { return m_index; }
-    QString DataField() const { return m_column.DataField; }
+    data::FieldName DataField() const { return m_column.DataField; }
     QString Caption() const { return m_column.Caption; }
 
     /// In twips.

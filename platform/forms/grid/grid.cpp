@@ -1,6 +1,5 @@
 #include "platform/forms/grid/grid.h"
 
-#include "platform/com/keyed_collection.h"
 #include "platform/forms/twips.h"
 
 #include <QHeaderView>
@@ -80,13 +79,13 @@ void Grid::LayOut()
     m_notice->setGeometry(rect());
 }
 
-int Grid::ColumnIndex(const QString& dataField) const
+int Grid::ColumnIndex(const data::FieldName& dataField) const
 {
     for (int index = 0; index < ColumnCount(); ++index) {
-        if (com::SameName(m_model.ColumnAt(index).DataField, dataField))
+        if (m_model.ColumnAt(index).DataField == dataField)
             return index;
     }
-    throw data::MakeError(data::NoSuchField, dataField);
+    throw data::MakeError(data::NoSuchField, dataField.Text());
 }
 
 Column& Grid::AddColumn()

@@ -50,7 +50,7 @@ public:
     int ColumnCount() const { return m_model.columnCount(); }
     Column& Columns(int index) { return m_model.ColumnAt(index); }
     /// The column bound to that field; throws when there is none.
-    int ColumnIndex(const QString& dataField) const;
+    int ColumnIndex(const data::FieldName& dataField) const;
     Column& AddColumn();
     void ClearColumns();
 
@@ -97,9 +97,9 @@ public:
     /// called off, so that the next attempt is typed into the same cell.
     void RefuseEntry() { m_entryRefused = true; }
     /// A value of the current row, changes included.
-    QVariant ColumnValue(const QString& dataField) const;
+    QVariant ColumnValue(const data::FieldName& dataField) const;
     /// Changes the current row. A value that the field refuses raises Error and gives false.
-    bool SetColumnValue(const QString& dataField, const QVariant& value);
+    bool SetColumnValue(const data::FieldName& dataField, const QVariant& value);
     /// Whether the current row has changes that are not written.
     bool DataChanged() const;
     /// Writes the current row. A failure raises Error and gives false.

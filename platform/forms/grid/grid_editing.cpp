@@ -79,7 +79,7 @@ bool Grid::EndEdit()
         return false;
     }
 
-    const QString field = Columns(column).DataField;
+    const data::FieldName field = Columns(column).DataField;
     CellUpdate update{column, {}, *entry};
     // A stored value of the wrong kind has no old value, but can be typed over.
     com::IgnoreErrors([&] { update.OldValue = ColumnValue(field); });
@@ -93,12 +93,12 @@ bool Grid::EndEdit()
     return m_errors.empty() && !m_entryRefused;
 }
 
-QVariant Grid::ColumnValue(const QString& dataField) const
+QVariant Grid::ColumnValue(const data::FieldName& dataField) const
 {
     return RequireRows()[dataField].Value();
 }
 
-bool Grid::SetColumnValue(const QString& dataField, const QVariant& value)
+bool Grid::SetColumnValue(const data::FieldName& dataField, const QVariant& value)
 {
     const com::Result result = com::Attempt([&] { RequireRows()[dataField].SetValue(value); });
     if (result.Failed())
