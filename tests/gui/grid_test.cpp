@@ -48,7 +48,12 @@ TEST_F(UserGrid, EveryWayOutOfACellStoresItInItsOwnRow)
         {"refresh", [this] { Choose("mnuExtras", "mnuExtraActualize"); }},
         {"class dialog", [this] { Through("Alt+C, E", "FUserClass", [this] { Press("Esc"); }); }},
         {"quit", [this] { Quit(); }},
-        {"terminate", [this] { EXPECT_FALSE(Studio().AddIn()->Terminate().Failed()); }}};
+        {"quit by the menu", [this] { Press("Alt+F, Q"); }},
+        {"terminate", [this] {
+             // The studio's menu bar keeps the focus, so no deactivation ends the edit.
+             Press("Alt+F, Esc");
+             EXPECT_FALSE(Studio().AddIn()->Terminate().Failed());
+         }}};
     for (const auto& [way, leave] : ways) {
         Open();
         DoubleClickNode("USRC1");
